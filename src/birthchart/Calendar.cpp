@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
+#include <ranges>
+#include <span>
 
 #include "birthchart/LunarMonths.h"
 #include "birthchart/SexagenaryCycle.h"
@@ -53,13 +54,11 @@ constexpr int kCycleStartYear = 1984;
 
 // Number of the monthly term (0 = 小寒 of kFirstTermYear) in force at a moment.
 int MonthlyTermAt(double days) {
-    static const std::vector<double> monthlyTerms = [] {
-        std::vector<double> even;
-        const std::vector<double>& all = SolarTermMoments();
-        for (std::size_t t = 0; t < all.size(); t += 2) even.push_back(all[t]);
-        return even;
-    }();
-    return static_cast<int>(std::upper_bound(monthlyTerms.begin(), monthlyTerms.end(), days) - monthlyTerms.begin()) - 1;
+    // The monthly terms are the even entries of the term table.
+    const std::span<const double> terms = SolarTermMoments();
+    const auto monthlyTerms = std::views::iota(std::size_t{0}, terms.size() / 2);
+    const auto next = std::ranges::partition_point(monthlyTerms, [&](std::size_t m) { return terms[2 * m] <= days; });
+    return static_cast<int>(next - monthlyTerms.begin()) - 1;
 }
 
 int YearPillarAt(double days) {
@@ -104,7 +103,7 @@ std::string ZodiacOf(const DateTime& moment) {
 bool LunarDateOf(const DateTime& moment, LunarDate& date) {
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return false;
-    const std::vector<LunarMonth>& months = LunarMonths();
+    const std::span<const LunarMonth> months = LunarMonths();
     const auto next = std::upper_bound(months.begin(), months.end(), at.day,
                                        [](long long day, const LunarMonth& month) { return day < month.firstDay; });
     const LunarMonth& month = *(next - 1);

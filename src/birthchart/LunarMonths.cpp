@@ -63,24 +63,24 @@ std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays, c
     return months;
 }
 
-const std::vector<LunarMonth>& LunarMonths() {
-    static const std::vector<LunarMonth> months = [] {
-        const std::vector<double>& terms = SolarTermMoments();
-        constexpr int kSolsticeIndex = 23;
-        std::vector<int> principalTermDays;
-        std::vector<int> solsticeDays;
-        for (std::size_t t = 1; t < terms.size(); t += 2) principalTermDays.push_back(CalendarDayOf(terms[t]));
-        for (std::size_t t = kSolsticeIndex; t < terms.size(); t += kTermsPerYear) solsticeDays.push_back(CalendarDayOf(terms[t]));
-        // Every new moon from a month before the first solstice to a month after the last.
-        std::vector<int> newMoonDays;
-        const int firstLunation = astronomy::LunationNear(astronomy::JdeFromChinaDays(solsticeDays.front())) - 2;
-        const int lastLunation = astronomy::LunationNear(astronomy::JdeFromChinaDays(solsticeDays.back())) + 2;
-        for (int k = firstLunation; k <= lastLunation; ++k) {
-            newMoonDays.push_back(CalendarDayOf(astronomy::ChinaDaysFromJde(astronomy::NewMoonJde(k))));
-        }
-        return NumberLunarMonths(newMoonDays, principalTermDays, solsticeDays, kFirstTermYear);
-    }();
-    return months;
+namespace astronomy {
+
+std::vector<LunarMonth> ComputeLunarMonths(std::span<const double> termMoments) {
+    constexpr int kSolsticeIndex = 23;
+    std::vector<int> principalTermDays;
+    std::vector<int> solsticeDays;
+    for (std::size_t t = 1; t < termMoments.size(); t += 2) principalTermDays.push_back(CalendarDayOf(termMoments[t]));
+    for (std::size_t t = kSolsticeIndex; t < termMoments.size(); t += kTermsPerYear) {
+        solsticeDays.push_back(CalendarDayOf(termMoments[t]));
+    }
+    // Every new moon from a month before the first solstice to a month after the last.
+    std::vector<int> newMoonDays;
+    const int firstLunation = LunationNear(JdeFromChinaDays(solsticeDays.front())) - 2;
+    const int lastLunation = LunationNear(JdeFromChinaDays(solsticeDays.back())) + 2;
+    for (int k = firstLunation; k <= lastLunation; ++k) newMoonDays.push_back(CalendarDayOf(ChinaDaysFromJde(NewMoonJde(k))));
+    return NumberLunarMonths(newMoonDays, principalTermDays, solsticeDays, kFirstTermYear);
 }
+
+}  // namespace astronomy
 
 }  // namespace velorin

@@ -3,6 +3,7 @@
 // Standard Time) of a new moon; the month that holds the winter solstice is
 // month 11; in a year of 13 months between two such months the first month
 // without a principal term is the leap month and repeats the number before it.
+#include <span>
 #include <vector>
 
 namespace velorin {
@@ -22,8 +23,18 @@ struct LunarMonth {
 std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays, const std::vector<int>& principalTermDays,
                                           const std::vector<int>& solsticeDays, int firstSolsticeYear);
 
+namespace astronomy {
+
 // The lunar months from the month 11 of kFirstTermYear to the month 11 of
-// kLastTermYear, computed once on first use.
-const std::vector<LunarMonth>& LunarMonths();
+// kLastTermYear: the new moons of those years numbered by the solar terms
+// `termMoments` (SolarTermMoments' order). The build runs this once to write
+// the carried table.
+std::vector<LunarMonth> ComputeLunarMonths(std::span<const double> termMoments);
+
+}  // namespace astronomy
+
+// The lunar months of ComputeLunarMonths, a table computed when the program
+// was built.
+std::span<const LunarMonth> LunarMonths();
 
 }  // namespace velorin

@@ -25,20 +25,15 @@ double SolarTermJde(int year, int index) {
     return jde;
 }
 
-}  // namespace astronomy
-
-const std::vector<double>& SolarTermMoments() {
-    static const std::vector<double> moments = [] {
-        std::vector<double> computed;
-        computed.reserve(static_cast<std::size_t>(kLastTermYear - kFirstTermYear + 1) * kTermsPerYear);
-        for (int year = kFirstTermYear; year <= kLastTermYear; ++year) {
-            for (int index = 0; index < kTermsPerYear; ++index) {
-                computed.push_back(astronomy::ChinaDaysFromJde(astronomy::SolarTermJde(year, index)));
-            }
-        }
-        return computed;
-    }();
+std::vector<double> ComputeSolarTermMoments() {
+    std::vector<double> moments;
+    moments.reserve(static_cast<std::size_t>(kLastTermYear - kFirstTermYear + 1) * kTermsPerYear);
+    for (int year = kFirstTermYear; year <= kLastTermYear; ++year) {
+        for (int index = 0; index < kTermsPerYear; ++index) moments.push_back(ChinaDaysFromJde(SolarTermJde(year, index)));
+    }
     return moments;
 }
+
+}  // namespace astronomy
 
 }  // namespace velorin

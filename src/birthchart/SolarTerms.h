@@ -5,6 +5,7 @@
 // The even indices are the monthly terms (节) that begin the months of the
 // four pillars; the odd ones are the principal terms (中气) that fix the
 // numbers of the lunar months.
+#include <span>
 #include <vector>
 
 namespace velorin {
@@ -18,11 +19,17 @@ namespace astronomy {
 // Julian Ephemeris Day of a year's term.
 double SolarTermJde(int year, int index);
 
+// Every term of kFirstTermYear .. kLastTermYear solved from the series, in
+// the order of SolarTermMoments. The build runs this once to write the
+// carried table.
+std::vector<double> ComputeSolarTermMoments();
+
 }  // namespace astronomy
 
 // Every term of kFirstTermYear .. kLastTermYear in order, as days since
 // 1899-12-30 00:00 China Standard Time; the term `index` of `year` is at
-// (year − kFirstTermYear) · 24 + index. Computed once, on first use.
-const std::vector<double>& SolarTermMoments();
+// (year − kFirstTermYear) · 24 + index. A table computed when the program
+// was built, so the first chart costs no astronomy.
+std::span<const double> SolarTermMoments();
 
 }  // namespace velorin
