@@ -1,58 +1,65 @@
-// Charts per second: the four pillars and the lunar date of moments spread
-// over the calendar's range. bench/calendar_vs_lunar_javascript.sh times the
-// same moments with lunar-javascript.
+// Charts (four pillars and lunar date) per second on the moments of
+// CalendarMoments.h in each order, and the cost of the first chart of a
+// process. `bench_CalendarBench --first-chart` times only the first chart of
+// this fresh process and prints it; bench/calendar_vs_lunar_javascript.sh
+// sets both against lunar-javascript.
 #include <benchmark/benchmark.h>
 
-#include <vector>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 
+#include "BenchmarkTargets.h"
+#include "CalendarMoments.h"
 #include "birthchart/Calendar.h"
-#include "birthchart/SolarTerms.h"
 
 namespace {
 
-// The same moments as bench/lunar_javascript_bench.js: moment i lies
-// (i · 7919) mod 54000 days after 19 February 1901, at hour (i · 7) mod 24.
-constexpr int kMoments = 10000;
+using velorin::bench::MomentOrder;
 
-std::vector<velorin::DateTimeParts> Moments() {
-    std::vector<velorin::DateTimeParts> moments;
-    const double firstDay = velorin::DateTime::FromParts(1901, 2, 19, 0).Days();
-    for (long long i = 0; i < kMoments; ++i) {
-        velorin::DateTimeParts parts = velorin::DateTime(firstDay + static_cast<double>(i * 7919 % 54000)).Parts();
-        parts.hour = static_cast<int>(i * 7 % 24);
-        moments.push_back(parts);
-    }
-    return moments;
+constexpr double kFirstChartBudgetMilliseconds = 1.0;
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void BM_Chart(benchmark::State& state) {
-    const std::vector<velorin::DateTimeParts> moments = Moments();
+void Chart(const velorin::DateTimeParts& p) {
     velorin::FourPillars pillars;
     velorin::LunarDate date;
-    velorin::FourPillarsOf(velorin::DateTime::FromParts(2000, 1, 1, 0), pillars);  // builds the term and month tables
-    for (auto _ : state) {
-        for (const velorin::DateTimeParts& p : moments) {
-            const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour);
-            benchmark::DoNotOptimize(velorin::FourPillarsOf(moment, pillars));
-            benchmark::DoNotOptimize(velorin::LunarDateOf(moment, date));
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kMoments);
+    const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour);
+    benchmark::DoNotOptimize(velorin::FourPillarsOf(moment, pillars));
+    benchmark::DoNotOptimize(velorin::LunarDateOf(moment, date));
+    benchmark::DoNotOptimize(pillars);
 }
-BENCHMARK(BM_Chart)->Unit(benchmark::kMillisecond);
 
-// The one-off cost behind the first chart is dominated by solving the 24
-// terms of each of the 150 years 1900–2049 from the series.
-void BM_SolarTermsOfAYear(benchmark::State& state) {
+void BM_Chart(benchmark::State& state, MomentOrder order) {
+    const std::vector<velorin::DateTimeParts> moments = velorin::bench::CalendarMoments(order);
     for (auto _ : state) {
-        for (int index = 0; index < velorin::kTermsPerYear; ++index) {
-            benchmark::DoNotOptimize(velorin::astronomy::SolarTermJde(2024, index));
-        }
+        for (const velorin::DateTimeParts& p : moments) Chart(p);
     }
-    state.SetItemsProcessed(state.iterations() * velorin::kTermsPerYear);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(moments.size()));
 }
-BENCHMARK(BM_SolarTermsOfAYear)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Chart, scattered, MomentOrder::Scattered)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Chart, date_sorted, MomentOrder::DateSorted)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Chart, consecutive_days, MomentOrder::ConsecutiveDays)->Unit(benchmark::kMillisecond);
+
+// The first chart of a fresh process: whatever the calendar prepares on first
+// use is paid here.
+int TimeFirstChart() {
+    const velorin::DateTimeParts moment{2024, 2, 4, 17};
+    const double before = ProcessCpuSeconds();
+    Chart(moment);
+    const double milliseconds = (ProcessCpuSeconds() - before) * 1e3;
+    std::printf("first chart: %.4f ms CPU = %.3fx the %g ms budget\n", milliseconds,
+                milliseconds / kFirstChartBudgetMilliseconds, kFirstChartBudgetMilliseconds);
+    return 0;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--first-chart") == 0) return TimeFirstChart();
+    return velorin::bench::RunBenchmarks(argc, argv, {});
+}

@@ -1,8 +1,11 @@
 #pragma once
-// The character lookups done the slow way, for benchmarks to measure the
-// indexed lookups against: every call walks the carried text character by
-// character, with no index and no cache. Answers equal those of the indexed
-// lookups for every one-character text.
+// The character lookups done by scanning the carried texts, for benchmarks to
+// measure the lookups against: every call searches the text anew, with no
+// index and no cache. Two ways to search: the standard library's
+// std::string_view::find (the fair baseline; a UTF-8 character can only match
+// where a character starts, since no continuation byte begins one) and a
+// loop stepping character by character (the way the old program searched).
+// Answers equal those of the lookups for every one-character text.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,9 +21,13 @@
 
 namespace velorin {
 
+enum class Scan { StdFind, CharacterLoop };
+
 // Byte offset of the first occurrence of `needle` that starts on a character
 // boundary of `text`, or npos.
-inline std::size_t LinearFind(std::string_view text, std::string_view needle) {
+template <Scan scan>
+std::size_t LinearFind(std::string_view text, std::string_view needle) {
+    if constexpr (scan == Scan::StdFind) return text.find(needle);
     for (std::size_t offset = 0; offset + needle.size() <= text.size();
          offset += text::CharacterSize(static_cast<unsigned char>(text[offset]))) {
         if (text.compare(offset, needle.size(), needle) == 0) return offset;
@@ -40,46 +47,51 @@ void ForEachCarriedList(std::string_view lists, Visit visit) {
     }
 }
 
-inline int LinearGridStrokeCount(std::string_view character) {
+template <Scan scan = Scan::StdFind>
+int LinearGridStrokeCount(std::string_view character) {
     if (!text::IsOneCharacter(character)) return -1;
     std::string_view table = embedded::GridStrokeTable();
-    std::size_t at = LinearFind(table, character);
+    std::size_t at = LinearFind<scan>(table, character);
     if (at == std::string_view::npos) return -1;
     return text::TextToInteger(table.substr(at + character.size(), 2));
 }
 
-inline int LinearFallbackStrokeCount(std::string_view text) {
+template <Scan scan = Scan::StdFind>
+int LinearFallbackStrokeCount(std::string_view text) {
     std::string first = text::First(text);
     if (first.size() < 2) return 0;
     std::string_view table = embedded::FallbackStrokeTable();
-    std::size_t at = LinearFind(table, first);
+    std::size_t at = LinearFind<scan>(table, first);
     if (at == std::string_view::npos) return 0;
     std::string_view rest = table.substr(at + first.size());
     return text::TextToInteger(rest.substr(0, rest.find(',')));
 }
 
-inline int LinearKangxiStrokeCount(std::string_view character) {
+template <Scan scan = Scan::StdFind>
+int LinearKangxiStrokeCount(std::string_view character) {
     if (!text::IsOneCharacter(character)) return 0;
     int count = 0;
     ForEachCarriedList(embedded::KangxiStrokeLists(), [&](std::string_view key, std::string_view run) {
-        if (LinearFind(run, character) != std::string_view::npos) count = text::TextToInteger(key);
+        if (LinearFind<scan>(run, character) != std::string_view::npos) count = text::TextToInteger(key);
     });
-    return count >= 1 ? count : LinearFallbackStrokeCount(ToTraditional(character));
+    return count >= 1 ? count : LinearFallbackStrokeCount<scan>(ToTraditional(character));
 }
 
-inline std::string LinearPronunciationElement(std::string_view character) {
+template <Scan scan = Scan::StdFind>
+std::string LinearPronunciationElement(std::string_view character) {
     if (!text::IsOneCharacter(character)) return {};
     std::string element;
     ForEachCarriedList(embedded::PronunciationElementLists(), [&](std::string_view key, std::string_view run) {
-        if (LinearFind(run, character) != std::string_view::npos) element = key;
+        if (LinearFind<scan>(run, character) != std::string_view::npos) element = key;
     });
     return element;
 }
 
-inline std::string LinearFirstReading(std::string_view character) {
+template <Scan scan = Scan::StdFind>
+std::string LinearFirstReading(std::string_view character) {
     if (!text::IsOneCharacter(character)) return {};
     std::string_view table = embedded::PinyinTable();
-    std::size_t at = LinearFind(table, character);
+    std::size_t at = LinearFind<scan>(table, character);
     if (at == std::string_view::npos) return {};
     std::string_view rest = table.substr(at + character.size());
     return std::string(rest.substr(0, rest.find(',')));

@@ -1,10 +1,12 @@
-// Lookups per second of the indexed character lookups beside a character-wise
-// scan of the same carried text, over characters spread across GB2312.
+// Lookups per second of the character lookups beside scans of the same
+// carried texts (std::string_view::find, and a character-by-character loop),
+// over characters spread across GB2312.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "BenchmarkTargets.h"
 #include "LinearScanLookups.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
@@ -39,15 +41,26 @@ void BM_Lookup(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Lookup<velorin::GridStrokeCount>)->Name("GridStrokeCount/indexed");
-BENCHMARK(BM_Lookup<velorin::LinearGridStrokeCount>)->Name("GridStrokeCount/linear");
-BENCHMARK(BM_Lookup<velorin::KangxiStrokeCount>)->Name("KangxiStrokeCount/indexed");
-BENCHMARK(BM_Lookup<velorin::LinearKangxiStrokeCount>)->Name("KangxiStrokeCount/linear");
-BENCHMARK(BM_Lookup<velorin::FallbackStrokeCount>)->Name("FallbackStrokeCount/indexed");
-BENCHMARK(BM_Lookup<velorin::LinearFallbackStrokeCount>)->Name("FallbackStrokeCount/linear");
-BENCHMARK(BM_Lookup<velorin::PronunciationElement>)->Name("PronunciationElement/indexed");
-BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement>)->Name("PronunciationElement/linear");
-BENCHMARK(BM_Lookup<velorin::CarriedFirstReading>)->Name("CarriedFirstReading/indexed");
-BENCHMARK(BM_Lookup<velorin::LinearFirstReading>)->Name("CarriedFirstReading/linear");
+BENCHMARK(BM_Lookup<velorin::GridStrokeCount>)->Name("GridStrokeCount/tables");
+BENCHMARK(BM_Lookup<velorin::LinearGridStrokeCount<velorin::Scan::StdFind>>)->Name("GridStrokeCount/find");
+BENCHMARK(BM_Lookup<velorin::LinearGridStrokeCount<velorin::Scan::CharacterLoop>>)->Name("GridStrokeCount/character-loop");
+BENCHMARK(BM_Lookup<velorin::KangxiStrokeCount>)->Name("KangxiStrokeCount/tables");
+BENCHMARK(BM_Lookup<velorin::LinearKangxiStrokeCount<velorin::Scan::StdFind>>)->Name("KangxiStrokeCount/find");
+BENCHMARK(BM_Lookup<velorin::LinearKangxiStrokeCount<velorin::Scan::CharacterLoop>>)->Name("KangxiStrokeCount/character-loop");
+BENCHMARK(BM_Lookup<velorin::FallbackStrokeCount>)->Name("FallbackStrokeCount/tables");
+BENCHMARK(BM_Lookup<velorin::LinearFallbackStrokeCount<velorin::Scan::StdFind>>)->Name("FallbackStrokeCount/find");
+BENCHMARK(BM_Lookup<velorin::LinearFallbackStrokeCount<velorin::Scan::CharacterLoop>>)->Name("FallbackStrokeCount/character-loop");
+BENCHMARK(BM_Lookup<velorin::PronunciationElement>)->Name("PronunciationElement/tables");
+BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement<velorin::Scan::StdFind>>)->Name("PronunciationElement/find");
+BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement<velorin::Scan::CharacterLoop>>)->Name("PronunciationElement/character-loop");
+BENCHMARK(BM_Lookup<velorin::CarriedFirstReading>)->Name("CarriedFirstReading/tables");
+BENCHMARK(BM_Lookup<velorin::LinearFirstReading<velorin::Scan::StdFind>>)->Name("CarriedFirstReading/find");
+BENCHMARK(BM_Lookup<velorin::LinearFirstReading<velorin::Scan::CharacterLoop>>)->Name("CarriedFirstReading/character-loop");
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    velorin::bench::Targets targets;
+    for (const char* lookup : {"GridStrokeCount", "KangxiStrokeCount", "FallbackStrokeCount", "PronunciationElement", "CarriedFirstReading"}) {
+        targets.speeds.push_back({std::string(lookup) + "/tables", std::string(lookup) + "/find", 1});
+    }
+    return velorin::bench::RunBenchmarks(argc, argv, targets);
+}

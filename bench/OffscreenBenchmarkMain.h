@@ -2,14 +2,12 @@
 // The main of a benchmark that draws windows: Qt's offscreen platform, so
 // that it runs without a display.
 #include <QApplication>
-#include <benchmark/benchmark.h>
 
-#define VELORIN_OFFSCREEN_BENCHMARK_MAIN()                  \
-    int main(int argc, char** argv) {                       \
-        qputenv("QT_QPA_PLATFORM", "offscreen");            \
-        QApplication application(argc, argv);               \
-        benchmark::Initialize(&argc, argv);                 \
-        benchmark::RunSpecifiedBenchmarks();                \
-        benchmark::Shutdown();                              \
-        return 0;                                           \
+#include "BenchmarkTargets.h"
+
+#define VELORIN_OFFSCREEN_BENCHMARK_MAIN(targets)         \
+    int main(int argc, char** argv) {                     \
+        qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        QApplication application(argc, argv);             \
+        return velorin::bench::RunBenchmarks(argc, argv, targets); \
     }

@@ -1,6 +1,5 @@
-// How fast a name's evaluation report is built in the core (the budget is a
-// millisecond a report, 1,000 a second), and how long the rich edit box takes
-// to show one.
+// How fast a name's evaluation report is built in the core and how long the
+// rich edit box takes to show one (a millisecond each at most).
 #include <QApplication>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
@@ -46,7 +45,8 @@ void BM_BuildReport(benchmark::State& state) {
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
 
 // Replacing the box's content by a full report and painting it.
-void BM_ShowReport(benchmark::State& state) {
+template <typename Show>
+void ShowReports(benchmark::State& state, Show show) {
     const std::vector<EvaluationRequest> requests = SampleRequests();
     std::vector<EvaluationReport> reports;
     for (std::size_t i = 0; i < 10; ++i) reports.push_back(BuildEvaluationReport(requests[i]));
@@ -55,15 +55,30 @@ void BM_ShowReport(benchmark::State& state) {
     box.show();
     std::size_t next = 0;
     for (auto _ : state) {
-        ui::ShowColouredLines(&box, reports[next].lines);
+        show(&box, reports[next].lines);
         box.viewport()->repaint();
         next = (next + 1) % reports.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_ShowReport(benchmark::State& state) { ShowReports(state, ui::ShowColouredLines); }
 BENCHMARK(BM_ShowReport)->Unit(benchmark::kMillisecond);
+
+// The same report appended line by line, each line an edit of its own that
+// the box lays out again: what showing it in one edit saves.
+void BM_ShowReportLineByLine(benchmark::State& state) {
+    ShowReports(state, [](QTextEdit* box, const std::vector<ColouredLine>& lines) {
+        box->clear();
+        for (const ColouredLine& line : lines) ui::AppendColouredText(box, line.text, line.colour);
+    });
+}
+BENCHMARK(BM_ShowReportLineByLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velorin
 
-VELORIN_OFFSCREEN_BENCHMARK_MAIN()
+VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{
+    .speeds = {{"BM_ShowReport", "BM_ShowReportLineByLine", 1}},
+    .costs = {{"BM_BuildReport", 1.0}, {"BM_ShowReport", 1.0}},
+}))

@@ -1,5 +1,6 @@
-// Names scored per second with the indexed lookups beside the same scoring
-// over linear scans of the carried texts, and the heap allocations per name
+// Names scored per second with the character tables beside the same scoring
+// over scans of the carried texts (std::string_view::find, and a
+// character-by-character loop), and the heap allocations per name
 // once warm (expected 0: scoring works on views and small texts only).
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "BenchmarkTargets.h"
 #include "LinearScanLookups.h"
 #include "NameSamples.h"
 #include "generation/NameScore.h"
@@ -73,7 +75,8 @@ const NameSample& Sample() {
     return sample;
 }
 
-const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearPronunciationElement,
+template <velorin::Scan scan>
+const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount<scan>, velorin::LinearPronunciationElement<scan>,
                                          velorin::ScoreLookups::Carried().gradeOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
@@ -90,12 +93,18 @@ void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
-void BM_ScoreIndexed(benchmark::State& state) { ScoreNames(state, velorin::ScoreLookups::Carried()); }
-void BM_ScoreLinearScan(benchmark::State& state) { ScoreNames(state, kLinearScans); }
+void BM_ScoreTables(benchmark::State& state) { ScoreNames(state, velorin::ScoreLookups::Carried()); }
+void BM_ScoreFindScan(benchmark::State& state) { ScoreNames(state, kLinearScans<velorin::Scan::StdFind>); }
+void BM_ScoreCharacterLoopScan(benchmark::State& state) {
+    ScoreNames(state, kLinearScans<velorin::Scan::CharacterLoop>);
+}
 
 }  // namespace
 
-BENCHMARK(BM_ScoreIndexed);
-BENCHMARK(BM_ScoreLinearScan);
+BENCHMARK(BM_ScoreTables);
+BENCHMARK(BM_ScoreFindScan);
+BENCHMARK(BM_ScoreCharacterLoopScan);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return velorin::bench::RunBenchmarks(argc, argv, {.speeds = {{"BM_ScoreTables", "BM_ScoreFindScan", 100}}, .costs = {}});
+}

@@ -66,4 +66,4 @@ BENCHMARK(BM_EngineRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VELORIN_OFFSCREEN_BENCHMARK_MAIN()
+VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun", "BM_WindowRun", 1}}, .costs = {}}))

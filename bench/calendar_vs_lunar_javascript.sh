@@ -1,25 +1,58 @@
 #!/usr/bin/env bash
-# Times the same moments with our calendar (bench_CalendarBench, Release
-# build) and with lunar-javascript on this machine, and prints the ratio.
-# BUILD_DIR chooses the build folder (default: build/, as ./run uses).
+# Our calendar against lunar-javascript, CPU time on both sides, on the same
+# moments in three orders (scattered, date-sorted, consecutive days), and the
+# first chart of a fresh process on each side. Builds nothing: it runs the
+# Release build in BUILD_DIR (default build/, as ./run makes it) and installs
+# the pinned lunar-javascript under that folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
+bench="$build/bench/bench_CalendarBench"
+if [ ! -x "$bench" ] || ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt"; then
+  echo "Needs a Release build with the benchmarks in $build:" >&2
+  echo "  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build" >&2
+  exit 1
 fi
-cmake --build "$build" --target bench_CalendarBench -j2 >&2
-"$root/tools/calendar-reference/install-lunar-javascript.sh"
+version=1.7.7
+modules="$build/lunar-javascript-$version"
+if [ ! -d "$modules/node_modules/lunar-javascript" ]; then
+  npm install --prefix "$modules" --no-save --no-package-lock --no-audit --no-fund "lunar-javascript@$version" >&2
+fi
+export LUNAR_JAVASCRIPT_MODULES="$modules/node_modules"
+runs=15
 
-ours_json="$(mktemp)"
-trap 'rm -f "$ours_json"' EXIT
-"$build/bench/bench_CalendarBench" --benchmark_filter=BM_Chart --benchmark_repetitions=3 \
-  --benchmark_report_aggregates_only=true --benchmark_format=json >"$ours_json"
-ours="$(node -e '
-  const report = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
-  const median = report.benchmarks.find((b) => b.aggregate_name === "median");
-  console.log(Math.round(median.items_per_second));' "$ours_json")"
-theirs="$(node "$root/bench/lunar_javascript_bench.js" | tail -n 1)"
-echo "velorin:          $ours charts/s"
-echo "lunar-javascript: $theirs charts/s"
-node -e 'console.log(`ratio: ${(process.argv[1] / process.argv[2]).toFixed(1)}x`)' "$ours" "$theirs"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+for run in $(seq "$runs"); do
+  "$bench" --first-chart >>"$work/ours-first"
+  node "$root/bench/lunar_javascript_bench.js" --first-chart >>"$work/theirs-first"
+done
+"$bench" --benchmark_filter='BM_Chart/' --benchmark_repetitions=3 --benchmark_min_time=0.5s \
+  --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
+node "$root/bench/lunar_javascript_bench.js" >"$work/theirs.json"
+
+echo "load: $(uptime)"
+node - "$work" <<'JS'
+const fs = require('fs');
+const work = process.argv[2];
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ours = JSON.parse(fs.readFileSync(`${work}/ours.json`, 'utf8')).benchmarks;
+const theirs = JSON.parse(fs.readFileSync(`${work}/theirs.json`, 'utf8'));
+console.log('In-process charts, CPU time per chart (ours: median of 3 runs), lunar-javascript / velorin:');
+for (const order of Object.keys(theirs)) {
+  const run = ours.find((b) => b.run_name === `BM_Chart/${order}` && b.aggregate_name === 'median');
+  const oursSeconds = 1 / run.items_per_second;
+  const ratio = theirs[order] / oursSeconds;
+  console.log(`  ${order.padEnd(17)} velorin ${(oursSeconds * 1e6).toFixed(3)} us, lunar-javascript ` +
+              `${(theirs[order] * 1e6).toFixed(2)} us: ${ratio.toFixed(0)}x (target >= 1000x): ${ratio >= 1000 ? 'met' : 'NOT MET'}`);
+}
+const ourFirst = median(fs.readFileSync(`${work}/ours-first`, 'utf8').trim().split('\n')
+  .map((line) => Number(/first chart: ([\d.]+) ms/.exec(line)[1])));
+const theirFirst = fs.readFileSync(`${work}/theirs-first`, 'utf8').trim().split('\n').map((line) => JSON.parse(line));
+const theirChart = median(theirFirst.map((r) => r.firstChart * 1e3));
+const theirLoad = median(theirFirst.map((r) => r.load * 1e3));
+console.log(`First chart of a fresh process, CPU time (median of ${theirFirst.length} processes each):`);
+console.log(`  velorin ${ourFirst.toFixed(4)} ms = ${ourFirst.toFixed(3)}x the 1 ms budget: ${ourFirst <= 1 ? 'met' : 'NOT MET'}`);
+console.log(`  lunar-javascript ${theirChart.toFixed(3)} ms (after ${theirLoad.toFixed(2)} ms loading the library): ` +
+            `${(theirChart / ourFirst).toFixed(0)}x ours`);
+JS

@@ -1,36 +1,64 @@
-// Charts per second with lunar-javascript: the four pillars (23:00 counting
-// as the next day) and the lunar date of the same moments as
-// bench/CalendarBench.cpp. Prints the rate alone on its last line.
+// lunar-javascript timed on the same charts as bench/CalendarBench.cpp: the
+// four pillars (23:00 counting as the next day) and the lunar date of the
+// moments of bench/CalendarMoments.h, in the same three orders, in CPU time
+// (process.cpuUsage). Prints one JSON line: CPU seconds per chart by order.
+// With --first-chart, times only the first chart of this fresh process (and,
+// apart, loading the library) and prints that JSON instead.
+// LUNAR_JAVASCRIPT_MODULES names the node_modules folder that holds it.
 'use strict';
 const path = require('path');
-const { Solar } = require(path.join(__dirname, '..', 'tools', 'node_modules', 'lunar-javascript'));
+
+function cpuSeconds(since) {
+    const used = process.cpuUsage(since);
+    return (used.user + used.system) / 1e6;
+}
+
+const loadStart = process.cpuUsage();
+const { Solar } = require(path.join(process.env.LUNAR_JAVASCRIPT_MODULES, 'lunar-javascript'));
+const loadSeconds = cpuSeconds(loadStart);
+
+function chart([y, m, d, h]) {
+    const lunar = Solar.fromYmdHms(y, m, d, h, 0, 0).getLunar();
+    return [lunar.getYearInGanZhiExact(), lunar.getMonthInGanZhiExact(), lunar.getDayInGanZhiExact(),
+            lunar.getTimeInGanZhi(), lunar.getYear(), lunar.getMonth(), lunar.getDay()].length;
+}
+
+if (process.argv.includes('--first-chart')) {
+    const start = process.cpuUsage();
+    chart([2024, 2, 4, 17]);
+    console.log(JSON.stringify({ firstChart: cpuSeconds(start), load: loadSeconds }));
+    process.exit(0);
+}
 
 const MOMENTS = 10000;
-const first = Solar.fromYmd(1901, 2, 19);
-const moments = [];
-for (let i = 0; i < MOMENTS; ++i) {
-    const day = first.next((i * 7919) % 54000);
-    moments.push([day.getYear(), day.getMonth(), day.getDay(), (i * 7) % 24]);
-}
 
-function chart(count) {
-    let sink = 0;
-    for (const [y, m, d, h] of moments.slice(0, count)) {
-        const lunar = Solar.fromYmdHms(y, m, d, h, 0, 0).getLunar();
-        const chart = [lunar.getYearInGanZhiExact(), lunar.getMonthInGanZhiExact(), lunar.getDayInGanZhiExact(),
-                       lunar.getTimeInGanZhi(), lunar.getYear(), lunar.getMonth(), lunar.getDay()];
-        sink += chart.length;
+function moments(order) {
+    const offsets = [];
+    for (let i = 0; i < MOMENTS; ++i) {
+        offsets.push([order === 'consecutive_days' ? i : (i * 7919) % 54000, (i * 7) % 24]);
     }
-    return sink;
+    if (order === 'date_sorted') offsets.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    const first = Solar.fromYmd(1901, 2, 19);
+    return offsets.map(([day, hour]) => {
+        const solar = first.next(day);
+        return [solar.getYear(), solar.getMonth(), solar.getDay(), hour];
+    });
 }
 
-chart(1000);  // warm-up: the JIT and the library's own caches
-let charts = 0;
-const started = process.hrtime.bigint();
-let seconds = 0;
-while (seconds < 3) {
-    charts += chart(MOMENTS) > 0 ? MOMENTS : 0;
-    seconds = Number(process.hrtime.bigint() - started) / 1e9;
+const orders = ['scattered', 'date_sorted', 'consecutive_days'];
+const sets = Object.fromEntries(orders.map((order) => [order, moments(order)]));
+let sink = 0;
+for (const order of orders) for (const m of sets[order]) sink += chart(m);  // the JIT warms up
+
+const secondsPerChart = {};
+for (const order of orders) {
+    const start = process.cpuUsage();
+    let charts = 0;
+    while (cpuSeconds(start) < 2) {
+        for (const m of sets[order]) sink += chart(m);
+        charts += MOMENTS;
+    }
+    secondsPerChart[order] = cpuSeconds(start) / charts;
 }
-console.log(`lunar-javascript: ${charts} charts in ${seconds.toFixed(2)} s`);
-console.log((charts / seconds).toFixed(0));
+if (sink === 0) throw new Error('no charts');
+console.log(JSON.stringify(secondsPerChart));

@@ -12,23 +12,16 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
+#include "cli/RunOptions.h"
 #include "generation/GenerationRun.h"
-#include "platform/System.h"
 
 namespace velorin::cli {
 namespace {
 
-struct GenerateOptions {
-    std::string surname;
-    std::string sex = "男";
-    int count = 2;
-    std::optional<std::string> fixed;
-    int position = 1;
-    std::string birth = "2016-05-05T05";
+struct GenerateOptions : RunOptions {
     int threshold = 75;
     int names = 5000;
     std::optional<std::uint64_t> seed;
-    std::string library;
     bool json = false;
 };
 
@@ -74,17 +67,7 @@ int Generate(const GenerateOptions& options) {
         std::cerr << kBirthOptionMessage << '\n';
         return 1;
     }
-    GenerationRequest request;
-    request.surname = options.surname;
-    request.sex = options.sex;
-    request.fixedCharacterTicked = options.fixed.has_value();
-    request.fixedCharacter = options.fixed.value_or("");
-    request.year = birth->year;
-    request.month = birth->month;
-    request.day = birth->day;
-    request.hour = birth->hour.value_or(5);
-    request.libraryDirectory = RunDirectory();
-    request.libraryFile = options.library;
+    GenerationRequest request = RequestOf(options, *birth);
     request.seed = options.seed;
     request.nameLimit = options.names;
     const GenerationStart start = StartGeneration(request);
@@ -93,13 +76,7 @@ int Generate(const GenerateOptions& options) {
         return 1;
     }
 
-    NameSettings settings;
-    settings.givenCount = options.count;
-    settings.fixedCharacterTicked = request.fixedCharacterTicked;
-    settings.fixedPosition = options.position;
-    settings.year = birth->year;
-    settings.month = birth->month;
-    settings.day = birth->day;
+    NameSettings settings = SettingsOf(options, *birth);
     settings.candidatesTicked = true;
     settings.threshold = options.threshold;
     FixedControls controls(settings, options.json);
@@ -117,26 +94,13 @@ int Generate(const GenerateOptions& options) {
 const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<GenerateOptions>();
     CLI::App* command = app.add_subcommand("generate", "宝宝取名: a generation run with fixed inputs");
-    command->add_option("--surname", options->surname, "surname")->required();
-    command->add_option("--sex", options->sex, "男 (boys' library) or 女 (girls' library)")
-        ->check(CLI::IsMember({"男", "女"}))
-        ->capture_default_str();
-    command->add_option("--count", options->count, "given-name characters")
-        ->check(CLI::Range(1, 3))
-        ->capture_default_str();
-    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of every name");
-    command->add_option("--position", options->position, "position of the fixed character")
-        ->check(CLI::Range(1, 3))
-        ->needs(fixed)
-        ->capture_default_str();
-    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH")->capture_default_str();
+    AddRunOptions(*command, *options, 3);
     command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
         ->capture_default_str();
     command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
         ->check(CLI::Range(1, 5000))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
-    command->add_option("--library", options->library, "character library file instead of zm.fne / zw.fne");
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = Generate(*options); });
 });

@@ -20,15 +20,13 @@ StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
     return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成", false};
 }
 
-// The surname and the drawn entries, with the fixed character in place of
-// the entry at its position. A one-character given name never takes the
-// fixed character.
-std::string ComposeFullName(std::string_view surname, const std::array<std::string_view, 3>& picks, int count,
-                            std::string_view fixedCharacter, int fixedPosition) {
-    const int fixedIndex = count >= 2 && !fixedCharacter.empty() ? std::clamp(fixedPosition, 1, count) - 1 : -1;
-    std::string fullName(surname);
+// The full name of drawn picks, written into `fullName`: the surname, then
+// the picks with the fixed character in place of the entry at its position.
+void ComposeFullName(std::string& fullName, std::string_view surname, const std::array<std::string_view, 3>& picks,
+                     int count, std::string_view fixedCharacter, int fixedPosition) {
+    const int fixedIndex = FixedCharacterIndex(count, fixedCharacter, fixedPosition);
+    fullName.assign(surname);
     for (int i = 0; i < count; ++i) fullName += i == fixedIndex ? fixedCharacter : picks[static_cast<std::size_t>(i)];
-    return fullName;
 }
 
 }  // namespace
@@ -88,39 +86,48 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     return start;
 }
 
+int FixedCharacterIndex(int count, std::string_view fixedCharacter, int fixedPosition) {
+    return count >= 2 && !fixedCharacter.empty() ? std::clamp(fixedPosition, 1, count) - 1 : -1;
+}
+
+int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
+                        const std::array<std::string_view, 3>& picks, std::string& fullName) {
+    const int count = std::clamp(settings.givenCount, 1, 3);
+    // A box ticked during a run whose fixed-character box was empty at the
+    // start has no character to place: the name is drawn whole.
+    const bool fixed = settings.fixedCharacterTicked && !run.fixedCharacter.empty();
+    ComposeFullName(fullName, run.surname, picks, count, fixed ? run.fixedCharacter : std::string_view(),
+                    settings.fixedPosition);
+    NameScoreInputs name;
+    name.surname = run.surname;
+    name.givenCount = count;
+    name.picks = picks;
+    name.givenName = std::string_view(fullName).substr(run.surname.size());
+    name.fixedCharacterTicked = fixed;
+    name.fixedPosition = settings.fixedPosition;
+    name.year = settings.year;
+    name.month = settings.month;
+    name.day = settings.day;
+    name.lackingElement = run.lackingElement;
+    return ScoreGeneratedName(name).score;
+}
+
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
     RandomSource random(run.seed);
     const auto lastEntry = static_cast<long long>(run.library.size()) - 1;
     ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, 5000)));
     int consecutiveRepeats = 0;
+    std::string fullName;
     GenerationOutcome outcome;
     while (outcome.namesMade < run.nameLimit) {
         const NameSettings settings = controls.CurrentSettings();
         const int count = std::clamp(settings.givenCount, 1, 3);
-        // A box ticked during a run whose fixed-character box was empty at
-        // the start has no character to place: the name is drawn whole.
-        const bool fixed = settings.fixedCharacterTicked && !run.fixedCharacter.empty();
         std::array<std::string_view, 3> picks{};
         for (int i = 0; i < count; ++i) {
             picks[static_cast<std::size_t>(i)] = run.library[static_cast<std::size_t>(random.Between(0, lastEntry))];
         }
-        const std::string fullName = ComposeFullName(run.surname, picks, count,
-                                                     fixed ? run.fixedCharacter : std::string_view(),
-                                                     settings.fixedPosition);
+        const int score = ComposeAndScoreName(run, settings, picks, fullName);
         const std::string_view given = std::string_view(fullName).substr(run.surname.size());
-
-        NameScoreInputs name;
-        name.surname = run.surname;
-        name.givenCount = count;
-        name.picks = picks;
-        name.givenName = given;
-        name.fixedCharacterTicked = fixed;
-        name.fixedPosition = settings.fixedPosition;
-        name.year = settings.year;
-        name.month = settings.month;
-        name.day = settings.day;
-        name.lackingElement = run.lackingElement;
-        const int score = ScoreGeneratedName(name).score;
         ++outcome.namesMade;
 
         if (listed.Add(fullName)) {

@@ -9,6 +9,7 @@
 // button; GenerateNames is the loop. The loop reads the inputs the user may
 // change during a run through GenerationControls before every name, so a
 // change takes effect from the next name.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -102,6 +103,18 @@ public:
     // window handle its pending events.
     virtual void ProcessPendingEvents(int namesMade) = 0;
 };
+
+// Index (from 0) of the given-name character that the fixed character
+// replaces; -1 when none does: a one-character given name, or no fixed
+// character.
+int FixedCharacterIndex(int count, std::string_view fixedCharacter, int fixedPosition);
+
+// Composes the name of drawn picks as a run does, with the fixed character in
+// its place while the box is ticked, into `fullName` (reused between names, so
+// that scoring many names allocates nothing), and returns its score. The
+// given name is what follows run.surname in fullName.
+int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
+                        const std::array<std::string_view, 3>& picks, std::string& fullName);
 
 enum class GenerationEnd { Limit, Repeats, Stopped };
 

@@ -3,10 +3,27 @@
 #include <QFont>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include "ui/SongFont.h"
 
 namespace velorin::ui {
+
+namespace {
+
+QTextCharFormat SongFormat(std::uint32_t colour) {
+    QTextCharFormat format;
+    format.setFont(QFont(kSongFamily, 9));
+    format.setForeground(ColourOf(colour));
+    return format;
+}
+
+// The core writes Windows line breaks; each becomes a new paragraph.
+QString Paragraphs(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
 
 QColor ColourOf(std::uint32_t bbggrr) {
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
@@ -14,18 +31,23 @@ QColor ColourOf(std::uint32_t bbggrr) {
 }
 
 void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour) {
-    QTextCharFormat format;
-    format.setFont(QFont(kSongFamily, 9));
-    format.setForeground(ColourOf(colour));
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
-    // The core writes Windows line breaks; each becomes a new paragraph.
-    cursor.insertText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), format);
+    cursor.insertText(Paragraphs(text), SongFormat(colour));
 }
 
 void ShowColouredLines(QTextEdit* box, const std::vector<ColouredLine>& lines) {
-    box->clear();
-    for (const ColouredLine& line : lines) AppendColouredText(box, line.text, line.colour);
+    // The whole report goes in as one edit of the document, so the box lays it
+    // out and repaints once instead of after every line. A report box is read
+    // only: it keeps no undo history.
+    QTextDocument* document = box->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (const ColouredLine& line : lines) cursor.insertText(Paragraphs(line.text), SongFormat(line.colour));
+    cursor.endEditBlock();
     // A new report is read from its first line, the score.
     box->moveCursor(QTextCursor::Start);
     box->ensureCursorVisible();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/SharedState.h"
+#include "generation/NameRanking.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FormControls.h"
@@ -18,6 +19,9 @@
 namespace velorin::ui {
 
 namespace {
+
+// Rows the rank button lists: the best of every name the library makes.
+constexpr std::size_t kRankedInWindow = 200;
 
 struct SideButton {
     const char* name;
@@ -80,6 +84,7 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     nameRow->addWidget(MakeLabel("标签4_字", "字"));
     nameRow->addStretch();
     nameRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
+    nameRow->addWidget(rank_ = MakeButton("按钮_排名", "全部排名"));
     nameRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
     stop_->setEnabled(false);
 
@@ -139,6 +144,7 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     page->addLayout(notes);
 
     connect(start_, &QPushButton::clicked, this, &GenerationPage::RunGeneration);
+    connect(rank_, &QPushButton::clicked, this, &GenerationPage::RankAll);
     connect(stop_, &QPushButton::clicked, this, &GenerationPage::Stop);
     connect(copy, &QPushButton::clicked, this, &GenerationPage::CopyCandidates);
     connect(clear, &QPushButton::clicked, candidates_, &NameList::Clear);
@@ -166,11 +172,7 @@ QWidget* GenerationPage::BuildSideButtons() {
     return column;
 }
 
-void GenerationPage::RunGeneration() {
-    // Stop enables the start button before the run has ended: a click on it
-    // handled among the events of the run's last name would start a run
-    // inside the one that is ending.
-    if (runDrawing_) return;
+std::optional<PreparedRun> GenerationPage::PrepareRun() {
     const GenerationStart start = StartGeneration(ReadRequest());
     if (start.fixedCharacterUsed) state_.fixedCharacterUsed = true;
     if (start.clearResultList) results_->Clear();
@@ -178,19 +180,47 @@ void GenerationPage::RunGeneration() {
     if (start.message) {
         desktop_.ShowMessage(this, FromUtf8(start.message->text),
                              start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
-        return;
+        return std::nullopt;
     }
+    return start.run;
+}
+
+void GenerationPage::RunGeneration() {
+    // Stop enables the start button before the run has ended: a click on it
+    // handled among the events of the run's last name would start a run
+    // inside the one that is ending.
+    if (runDrawing_) return;
+    const std::optional<PreparedRun> run = PrepareRun();
+    if (!run) return;
     // The disabled start button is the run's only running flag.
     start_->setEnabled(false);
     stop_->setEnabled(true);
-    progress_->setRange(0, start.run.nameLimit);
+    progress_->setRange(0, run->nameLimit);
     progress_->setValue(0);
     runDrawing_.emplace(std::initializer_list<QWidget*>{results_, candidates_, progress_});
-    const GenerationOutcome outcome = GenerateNames(start.run, *this);
+    const GenerationOutcome outcome = GenerateNames(*run, *this);
     progress_->setValue(outcome.namesMade);
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
+}
+
+void GenerationPage::RankAll() {
+    // Ranking takes milliseconds and lists at once; during a run it waits.
+    if (runDrawing_) return;
+    const NameSettings settings = CurrentSettings();
+    const std::optional<PreparedRun> run = PrepareRun();
+    if (!run) return;
+    if (!RankedNameCount(*run, settings)) {
+        desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Information);
+        return;
+    }
+    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow)) {
+        results_->AddName(FromUtf8(NameCandidateText(name.fullName, name.score)), FromUtf8(run->surname),
+                          FromUtf8(name.givenName));
+    }
+    // The best name first.
+    results_->scrollToTop();
 }
 
 BirthDateTexts GenerationPage::BirthDate() const {

@@ -46,6 +46,10 @@ public:
 
 private:
     void RunGeneration();
+    void RankAll();
+    // The checks and preparations of a click on the start or rank button,
+    // with their messages shown; nothing when the click ends there.
+    std::optional<PreparedRun> PrepareRun();
     GenerationRequest ReadRequest() const;
     void Stop();
     void CopyCandidates();
@@ -66,6 +70,7 @@ private:
     QComboBox* fixedPosition_;
     QLineEdit* fixedCharacter_;
     QPushButton* start_;
+    QPushButton* rank_;
     QPushButton* stop_;
     std::optional<DateBoxes> birthDate_;
     QCheckBox* candidateTicked_;

@@ -6,25 +6,9 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "FixtureLibrary.h"
 
 namespace {
-
-// A library file written for the test (UTF-8 is read as well as GBK).
-class FixtureLibrary {
-public:
-    explicit FixtureLibrary(const std::string& content) {
-        static int counter = 0;
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("velorin-cli-library-" + std::to_string(getpid()) + "-" + std::to_string(++counter)))
-                    .string();
-        std::ofstream(path_, std::ios::binary) << content;
-    }
-    ~FixtureLibrary() { std::filesystem::remove(path_); }
-    std::string Option() const { return " --library " + path_; }
-
-private:
-    std::string path_;
-};
 
 nlohmann::json RunJson(const std::string& arguments) {
     CliResult result = RunCli("generate --json " + arguments);

@@ -147,10 +147,12 @@ TEST(CarriedTables, IndexesAnswerAsAScanOfTheTextWould) {
     const auto characters = Gb2312Characters();
     for (std::size_t i = 0; i < characters.size(); i += 61) {
         const std::string& c = characters[i];
-        EXPECT_EQ(GridStrokeCount(c), LinearGridStrokeCount(c)) << c;
-        EXPECT_EQ(KangxiStrokeCount(c), LinearKangxiStrokeCount(c)) << c;
-        EXPECT_EQ(FallbackStrokeCount(c), LinearFallbackStrokeCount(c)) << c;
-        EXPECT_EQ(PronunciationElement(c), LinearPronunciationElement(c)) << c;
-        EXPECT_EQ(CarriedFirstReading(c), LinearFirstReading(c)) << c;
+        EXPECT_EQ(GridStrokeCount(c), LinearGridStrokeCount<Scan::StdFind>(c)) << c;
+        EXPECT_EQ(KangxiStrokeCount(c), LinearKangxiStrokeCount<Scan::StdFind>(c)) << c;
+        EXPECT_EQ(FallbackStrokeCount(c), LinearFallbackStrokeCount<Scan::StdFind>(c)) << c;
+        EXPECT_EQ(PronunciationElement(c), LinearPronunciationElement<Scan::StdFind>(c)) << c;
+        EXPECT_EQ(CarriedFirstReading(c), LinearFirstReading<Scan::StdFind>(c)) << c;
+        EXPECT_EQ(GridStrokeCount(c), LinearGridStrokeCount<Scan::CharacterLoop>(c)) << c;
+        EXPECT_EQ(PronunciationElement(c), LinearPronunciationElement<Scan::CharacterLoop>(c)) << c;
     }
 }

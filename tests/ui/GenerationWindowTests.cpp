@@ -204,5 +204,36 @@ TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartMome
     EXPECT_EQ(state.chartMoment, DateTime::FromParts(2020, 2, 3, 4));
 }
 
+TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSettings) {
+    WriteLibrary("zm.fne", manyEntries);
+    Find<NameList>("超级列表框1")->AddName("张旧[1分]");
+    Find<QPushButton>("按钮_排名")->click();
+    const QStringList rows = Rows("超级列表框1");
+    ASSERT_EQ(rows.size(), 200);  // of 24 × 24 names
+    auto scoreOf = [](const QString& row) { return row.section('[', 1).chopped(2).toInt(); };
+    for (int i = 1; i < rows.size(); ++i) EXPECT_GE(scoreOf(rows[i - 1]), scoreOf(rows[i])) << i;
+    EXPECT_EQ(QStringList(rows).removeDuplicates(), 0);
+    EXPECT_TRUE(Rows("列表框1").isEmpty());
+    EXPECT_TRUE(Idle());
+
+    // One character: every entry once.
+    Select("组合框_个数", "1");
+    Find<QPushButton>("按钮_排名")->click();
+    EXPECT_EQ(Rows("超级列表框1").size(), manyEntries.size());
+
+    // Three places of 24 entries make 13,824 names; of 200 entries, too many
+    // to rank.
+    Select("组合框_个数", "3");
+    Find<QPushButton>("按钮_排名")->click();
+    const QStringList threeCharacterRows = Rows("超级列表框1");
+    ASSERT_EQ(threeCharacterRows.size(), 200);
+    for (const QString& row : threeCharacterRows) EXPECT_EQ(row.section('[', 0, 0).size(), 4) << row.toStdString();
+    QStringList large;
+    for (char16_t c = u'一'; large.size() < 200; ++c) large << QString(QChar(c));
+    WriteLibrary("zm.fne", large);
+    Find<QPushButton>("按钮_排名")->click();
+    EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
+}
+
 }  // namespace
 }  // namespace velorin::ui

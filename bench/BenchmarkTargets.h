@@ -1,0 +1,89 @@
+#pragma once
+// The closing lines of a benchmark: each target with its figure from this
+// run, as a ratio. Costs are CPU time per item (per iteration where a
+// benchmark counts no items), taken from the runs just reported, so both
+// sides of a ratio were measured in the same process at the same load.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velorin::bench {
+
+// `fast` must be at least `times` × as fast as `slow`.
+struct SpeedTarget {
+    std::string fast, slow;
+    double times;
+};
+
+// One item of `benchmark` must cost at most `milliseconds` of CPU time.
+struct CostTarget {
+    std::string benchmark;
+    double milliseconds;
+};
+
+struct Targets {
+    std::vector<SpeedTarget> speeds;
+    std::vector<CostTarget> costs;
+};
+
+// Reports as the console does and keeps each run's CPU seconds per item.
+class CostCollector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            const auto items = run.counters.find("items_per_second");
+            const double seconds = items != run.counters.end() && items->second.value > 0
+                                       ? 1.0 / items->second.value
+                                       : run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            secondsPerItem_[run.benchmark_name()] = seconds;
+        }
+    }
+
+    // Nothing when the benchmark did not run (filtered out or failed).
+    const double* SecondsPerItem(const std::string& name) const {
+        const auto found = secondsPerItem_.find(name);
+        return found == secondsPerItem_.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::map<std::string, double> secondsPerItem_;
+};
+
+inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
+    std::printf("\nTargets (CPU time, ratios within this run):\n");
+    for (const SpeedTarget& target : targets.speeds) {
+        const double* fast = costs.SecondsPerItem(target.fast);
+        const double* slow = costs.SecondsPerItem(target.slow);
+        if (fast == nullptr || slow == nullptr) continue;
+        const double ratio = *slow / *fast;
+        std::printf("  %s is %.1fx as fast as %s (target >= %.0fx): %s\n", target.fast.c_str(), ratio,
+                    target.slow.c_str(), target.times, ratio >= target.times ? "met" : "NOT MET");
+    }
+    for (const CostTarget& target : targets.costs) {
+        const double* seconds = costs.SecondsPerItem(target.benchmark);
+        if (seconds == nullptr) continue;
+        const double milliseconds = *seconds * 1e3;
+        std::printf("  %s costs %.4f ms = %.3fx its budget of %g ms: %s\n", target.benchmark.c_str(), milliseconds,
+                    milliseconds / target.milliseconds, target.milliseconds,
+                    milliseconds <= target.milliseconds ? "met" : "NOT MET");
+    }
+}
+
+// Runs the registered benchmarks, then prints the targets.
+inline int RunBenchmarks(int argc, char** argv, const Targets& targets) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    CostCollector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    PrintTargets(collector, targets);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace velorin::bench

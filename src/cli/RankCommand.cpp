@@ -1,0 +1,69 @@
+// velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
+//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH] [--top 100]
+//   [--library FILE] [--json]
+// Every name the character library can make, scored as a generation run
+// scores it, best first: each entry alone, or every ordered pair of entries.
+// Prints the best as "张浩然[86分]", or one JSON object.
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/BirthOption.h"
+#include "cli/CommandRegistry.h"
+#include "cli/JsonOutput.h"
+#include "cli/RunOptions.h"
+#include "generation/NameRanking.h"
+
+namespace velorin::cli {
+namespace {
+
+struct RankOptions : RunOptions {
+    int top = 100;
+    bool json = false;
+};
+
+int Rank(const RankOptions& options) {
+    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
+    if (!birth) {
+        std::cerr << kBirthOptionMessage << '\n';
+        return 1;
+    }
+    const GenerationStart start = StartGeneration(RequestOf(options, *birth));
+    if (start.message) {
+        std::cerr << start.message->text << '\n';
+        return 1;
+    }
+    const NameSettings settings = SettingsOf(options, *birth);
+    const std::optional<std::size_t> names = RankedNameCount(start.run, settings);
+    if (!names) {
+        std::cerr << kTooManyToRankMessage << '\n';
+        return 1;
+    }
+    const std::vector<RankedName> ranked = RankNames(start.run, settings, static_cast<std::size_t>(options.top));
+    if (!options.json) {
+        for (const RankedName& name : ranked) std::cout << NameCandidateText(name.fullName, name.score) << '\n';
+        return 0;
+    }
+    nlohmann::json listed = nlohmann::json::array();
+    for (const RankedName& name : ranked) {
+        listed.push_back({{"name", name.fullName}, {"given", name.givenName}, {"score", name.score}});
+    }
+    PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", start.run.lackingText}});
+    return 0;
+}
+
+const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<RankOptions>();
+    CLI::App* command = app.add_subcommand("rank", "全部排名: every name the library makes, best first");
+    AddRunOptions(*command, *options, 2);
+    command->add_option("--top", options->top, "names to print, best first")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command->add_flag("--json", options->json, "print one JSON object");
+    command->callback([options, &exitCode] { exitCode = Rank(*options); });
+});
+
+}  // namespace
+}  // namespace velorin::cli

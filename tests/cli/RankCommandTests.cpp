@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <regex>
+#include <sstream>
+
+#include "CliRunner.h"
+#include "FixtureLibrary.h"
+
+namespace {
+
+const char* kLibrary = "浩\n然\n明\n一\n诺\n子\n轩\n宇\n";
+
+nlohmann::json RankJson(const std::string& arguments) {
+    CliResult result = RunCli("rank --json " + arguments);
+    EXPECT_EQ(result.exitCode, 0) << arguments << ": " << result.err;
+    return result.exitCode == 0 ? nlohmann::json::parse(result.out) : nlohmann::json();
+}
+
+int ScoreOf(const std::string& arguments) {
+    CliResult result = RunCli("score --json " + arguments);
+    EXPECT_EQ(result.exitCode, 0) << arguments << ": " << result.err;
+    return result.exitCode == 0 ? nlohmann::json::parse(result.out)["score"].get<int>() : -1;
+}
+
+TEST(RankCommand, ListsNamesInScoreOrderWithTheScoresScoreGives) {
+    // Four characters keep the number of `score` runs small; the chart of the
+    // birth moment lacks 水, which 浩 supplies.
+    FixtureLibrary library("浩\n然\n一\n轩\n");
+    const struct {
+        std::string rank, score;
+        std::size_t names;
+    } cases[] = {
+        {"", "", 16},
+        {"--count 1", "", 4},
+        {"--fixed 明 --position 1", "--fixed 明 --position 1", 4},
+        {"--fixed 明 --position 2", "--fixed 明 --position 2", 4},
+    };
+    const std::string birth = "2024-02-04T17";
+    for (const auto& c : cases) {
+        const nlohmann::json ranked = RankJson("--surname 张 --birth " + birth + " " + c.rank + library.Option());
+        ASSERT_EQ(ranked["names"].size(), c.names) << c.rank;
+        EXPECT_EQ(ranked["ranked"], c.names);
+        int previous = 1000;
+        for (const nlohmann::json& name : ranked["names"]) {
+            const std::string given = name["given"];
+            EXPECT_EQ(name["name"], "张" + given);
+            EXPECT_LE(name["score"].get<int>(), previous) << given;
+            previous = name["score"];
+            EXPECT_EQ(name["score"], ScoreOf("--surname 张 --given " + given + " --birth " + birth + " " + c.score))
+                << birth << " " << c.rank << " " << given;
+        }
+    }
+}
+
+TEST(RankCommand, PrintsTheTopLinesAsGenerateDoes) {
+    FixtureLibrary library(kLibrary);
+    CliResult result = RunCli("rank --surname 张 --top 5" + library.Option());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::istringstream lines(result.out);
+    int count = 0;
+    const std::regex form(R"(张(浩|然|明|一|诺|子|轩|宇){2}\[-?\d+分\])");
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(std::regex_match(line, form)) << line;
+    EXPECT_EQ(count, 5);
+    // The same names as the head of the JSON ranking.
+    const nlohmann::json ranked = RankJson("--surname 张 --top 5" + library.Option());
+    std::string expected;
+    for (const nlohmann::json& name : ranked["names"]) {
+        expected += name["name"].get<std::string>() + "[" + std::to_string(name["score"].get<int>()) + "分]\n";
+    }
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST(RankCommand, RefusesWhatItCannotRank) {
+    FixtureLibrary library(kLibrary);
+    for (const std::string arguments : {"--surname 张 --count 3", "--surname 张 --top 0", "--surname 张 --position 2"}) {
+        EXPECT_EQ(RunCli("rank " + arguments + library.Option()).exitCode, 2) << arguments;
+    }
+    const CliResult noSurname = RunCli("rank --surname ' '" + library.Option());
+    EXPECT_EQ(noSurname.exitCode, 1);
+    EXPECT_EQ(noSurname.err, "请填写姓氏\n");
+    const CliResult badBirth = RunCli("rank --surname 张 --birth 2024" + library.Option());
+    EXPECT_EQ(badBirth.exitCode, 1);
+}
+
+}  // namespace
