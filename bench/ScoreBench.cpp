@@ -76,7 +76,8 @@ const NameSample& Sample() {
 }
 
 template <velorin::Scan scan>
-const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount<scan>, velorin::LinearPronunciationElement<scan>,
+const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount<scan>, velorin::LinearSurnameStrokes<scan>,
+                                         velorin::LinearPronunciationElement<scan>,
                                          velorin::ScoreLookups::Carried().gradeOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
