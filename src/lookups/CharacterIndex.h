@@ -1,5 +1,8 @@
 #pragma once
-// Indexes over the carried character tables, each built once from its text.
+// Readers of the carried character tables' text layouts, each giving an index
+// of the table. The character lookups read the arrays that the build writes
+// from the same texts (lookups/CharacterTables.h); these readers serve the
+// small surname table and show that the arrays hold what the texts say.
 // Every key holds one entry, so a hash lookup answers what a first-match scan
 // of the text would. Keys and values are views into the carried texts, which
 // live as long as the program.

@@ -1,36 +1,44 @@
 #include "lookups/CharacterLookups.h"
 
-#include "embedded/FallbackStrokeTable.h"
-#include "embedded/GridStrokeTable.h"
-#include "embedded/PronunciationElementLists.h"
-#include "lookups/CharacterIndex.h"
-#include "text/Utf8Text.h"
+#include <array>
+
+#include "lookups/CharacterTables.h"
 
 namespace velorin {
 
+namespace {
+
+const tables::CharacterFacts* FactsOfCharacter(std::string_view character) {
+    const std::optional<char32_t> codePoint = tables::OnlyCodePoint(character);
+    return codePoint ? tables::FactsOf(*codePoint) : nullptr;
+}
+
+}  // namespace
+
 int GridStrokeCount(std::string_view character) {
-    static const CharacterIndex<int> index = IndexTwoDigitCounts(embedded::GridStrokeTable());
-    return ValueOf(index, character, -1);
+    const tables::CharacterFacts* facts = FactsOfCharacter(character);
+    return facts != nullptr && facts->gridStrokes != 0 ? facts->gridStrokes : -1;
 }
 
 int KangxiStrokeCount(std::string_view character) {
     // The report prints the count the grids are built from; only a character
     // the grid table lacks is counted by the written strokes of its
     // traditional form.
-    if (!text::IsOneCharacter(character)) return 0;
+    if (!tables::OnlyCodePoint(character)) return 0;
     int count = GridStrokeCount(character);
     return count >= 1 ? count : FallbackStrokeCount(ToTraditional(character));
 }
 
 int FallbackStrokeCount(std::string_view text) {
-    static const CharacterIndex<int> index = IndexCommaCounts(embedded::FallbackStrokeTable());
-    if (text.empty()) return 0;
-    return ValueOf(index, text.substr(0, text::CharacterSize(static_cast<unsigned char>(text.front()))), 0);
+    const std::optional<char32_t> codePoint = tables::FirstCodePoint(text);
+    const tables::CharacterFacts* facts = codePoint ? tables::FactsOf(*codePoint) : nullptr;
+    return facts != nullptr ? facts->writtenStrokes : 0;
 }
 
 std::string PronunciationElement(std::string_view character) {
-    static const CharacterIndex<std::string_view> index = IndexKeyedRuns(embedded::PronunciationElementLists());
-    return std::string(ValueOf(index, character));
+    static constexpr std::array<const char*, 6> kElements = {"", "金", "木", "水", "火", "土"};
+    const tables::CharacterFacts* facts = FactsOfCharacter(character);
+    return facts != nullptr ? kElements[facts->element] : "";
 }
 
 }  // namespace velorin

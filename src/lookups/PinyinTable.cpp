@@ -1,7 +1,7 @@
 #include "lookups/PinyinTable.h"
 
 #include "embedded/PinyinTable.h"
-#include "lookups/CharacterIndex.h"
+#include "lookups/CharacterTables.h"
 
 namespace velorin {
 
@@ -10,8 +10,10 @@ namespace {
 // The readings of a character as the table writes them, each followed by a
 // comma ("zhāng,zhàng,"); empty when not held.
 std::string_view ReadingsText(std::string_view character) {
-    static const CharacterIndex<std::string_view> index = IndexReadings(embedded::PinyinTable());
-    return ValueOf(index, character);
+    const std::optional<char32_t> codePoint = tables::OnlyCodePoint(character);
+    const tables::CharacterFacts* facts = codePoint ? tables::FactsOf(*codePoint) : nullptr;
+    if (facts == nullptr) return {};
+    return embedded::PinyinTable().substr(facts->readingsOffset, facts->readingsSize);
 }
 
 }  // namespace

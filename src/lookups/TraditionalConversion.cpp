@@ -5,34 +5,12 @@
 
 #include <cstdint>
 
-#include "embedded/TraditionalFormTable.h"
-#include "lookups/CharacterIndex.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/CharacterTables.h"
 
 namespace velorin {
 
-namespace {
-
-// "万萬与與…": each character followed by its traditional form.
-CharacterIndex<std::string_view> IndexTraditionalForms(std::string_view table) {
-    CharacterIndex<std::string_view> index;
-    auto takeCharacter = [&table] {
-        std::string_view character = table.substr(0, text::CharacterSize(static_cast<unsigned char>(table.front())));
-        table.remove_prefix(character.size());
-        return character;
-    };
-    while (!table.empty() && table.front() != '\n') {
-        std::string_view simplified = takeCharacter();
-        if (table.empty()) break;
-        index.emplace(simplified, takeCharacter());
-    }
-    return index;
-}
-
-}  // namespace
-
 std::string ToTraditional(std::string_view text) {
-    static const CharacterIndex<std::string_view> forms = IndexTraditionalForms(embedded::TraditionalFormTable());
     std::string converted;
     converted.reserve(text.size());
     const auto length = static_cast<std::int64_t>(text.size());
@@ -40,10 +18,17 @@ std::string ToTraditional(std::string_view text) {
         const std::int64_t start = offset;
         UChar32 codePoint;
         U8_NEXT(text.data(), offset, length, codePoint);
-        std::string_view piece = text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start));
         // Bytes that are not UTF-8 have no traditional form and stay as they are.
-        auto form = codePoint < 0 ? forms.end() : forms.find(piece);
-        converted += form == forms.end() ? piece : form->second;
+        const tables::CharacterFacts* facts =
+            codePoint < 0 ? nullptr : tables::FactsOf(static_cast<char32_t>(codePoint));
+        if (facts == nullptr || facts->traditional == 0) {
+            converted += text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start));
+            continue;
+        }
+        char form[U8_MAX_LENGTH];
+        std::int32_t size = 0;
+        U8_APPEND_UNSAFE(form, size, static_cast<UChar32>(facts->traditional));
+        converted.append(form, static_cast<std::size_t>(size));
     }
     return converted;
 }
