@@ -41,21 +41,17 @@ void BM_Lookup(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Lookup<velorin::GridStrokeCount>)->Name("GridStrokeCount/tables");
-BENCHMARK(BM_Lookup<velorin::LinearGridStrokeCount<velorin::Scan::StdFind>>)->Name("GridStrokeCount/find");
-BENCHMARK(BM_Lookup<velorin::LinearGridStrokeCount<velorin::Scan::CharacterLoop>>)->Name("GridStrokeCount/character-loop");
-BENCHMARK(BM_Lookup<velorin::KangxiStrokeCount>)->Name("KangxiStrokeCount/tables");
-BENCHMARK(BM_Lookup<velorin::LinearKangxiStrokeCount<velorin::Scan::StdFind>>)->Name("KangxiStrokeCount/find");
-BENCHMARK(BM_Lookup<velorin::LinearKangxiStrokeCount<velorin::Scan::CharacterLoop>>)->Name("KangxiStrokeCount/character-loop");
-BENCHMARK(BM_Lookup<velorin::FallbackStrokeCount>)->Name("FallbackStrokeCount/tables");
-BENCHMARK(BM_Lookup<velorin::LinearFallbackStrokeCount<velorin::Scan::StdFind>>)->Name("FallbackStrokeCount/find");
-BENCHMARK(BM_Lookup<velorin::LinearFallbackStrokeCount<velorin::Scan::CharacterLoop>>)->Name("FallbackStrokeCount/character-loop");
-BENCHMARK(BM_Lookup<velorin::PronunciationElement>)->Name("PronunciationElement/tables");
-BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement<velorin::Scan::StdFind>>)->Name("PronunciationElement/find");
-BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement<velorin::Scan::CharacterLoop>>)->Name("PronunciationElement/character-loop");
-BENCHMARK(BM_Lookup<velorin::CarriedFirstReading>)->Name("CarriedFirstReading/tables");
-BENCHMARK(BM_Lookup<velorin::LinearFirstReading<velorin::Scan::StdFind>>)->Name("CarriedFirstReading/find");
-BENCHMARK(BM_Lookup<velorin::LinearFirstReading<velorin::Scan::CharacterLoop>>)->Name("CarriedFirstReading/character-loop");
+// Each lookup beside the two scans of its text.
+#define VELORIN_LOOKUP_ROWS(lookup, scan)                                                              \
+    BENCHMARK(BM_Lookup<velorin::lookup>)->Name(#lookup "/tables");                                    \
+    BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::StdFind>>)->Name(#lookup "/find");                \
+    BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::CharacterLoop>>)->Name(#lookup "/character-loop")
+
+VELORIN_LOOKUP_ROWS(GridStrokeCount, LinearGridStrokeCount);
+VELORIN_LOOKUP_ROWS(KangxiStrokeCount, LinearKangxiStrokeCount);
+VELORIN_LOOKUP_ROWS(FallbackStrokeCount, LinearFallbackStrokeCount);
+VELORIN_LOOKUP_ROWS(PronunciationElement, LinearPronunciationElement);
+VELORIN_LOOKUP_ROWS(CarriedFirstReading, LinearFirstReading);
 
 int main(int argc, char** argv) {
     velorin::bench::Targets targets;

@@ -130,18 +130,16 @@ def main():
         "// carried character tables in data/. Not to be edited.",
         '#include "lookups/CharacterTables.h"',
         "",
-        "namespace velorin::tables {",
+        "namespace velorin::tables::written {",
         "",
-        "namespace {",
-        "",
-        f"constexpr std::uint16_t kPageOf[{len(page_of)}] = {{",
+        f"const std::uint16_t kPageOf[{len(page_of)}] = {{",
     ]
     for start in range(0, len(page_of), 32):
         lines.append("    " + ", ".join(str(p) for p in page_of[start:start + 32]) + ",")
-    lines += ["};", "", f"constexpr std::uint16_t kNumberInPage[{len(pages)}][{1 << PAGE_BITS}] = {{"]
+    lines += ["};", "", f"const std::uint16_t kNumberInPage[{len(pages)}][{1 << PAGE_BITS}] = {{"]
     for page in pages:
         lines.append("    {" + ",".join(str(n) for n in page) + "},")
-    lines += ["};", "", "constexpr CharacterFacts kFacts[] = {", "    {},"]
+    lines += ["};", "", f"const CharacterFacts kFacts[{len(characters) + 1}] = {{", "    {},"]
     for c in characters:
         offset, length = reading.get(c, (0, 0))
         lines.append(f"    {{{grid.get(c, 0)}, {written.get(c, 0)}, {element.get(c, 0)}, "
@@ -149,15 +147,7 @@ def main():
     lines += [
         "};",
         "",
-        "}  // namespace",
-        "",
-        "const CharacterFacts* FactsOf(char32_t codePoint) {",
-        f"    if (codePoint > {LAST_CODE_POINT:#x}) return nullptr;",
-        f"    const std::uint16_t number = kNumberInPage[kPageOf[codePoint >> {PAGE_BITS}]][codePoint & {(1 << PAGE_BITS) - 1:#x}];",
-        "    return number == 0 ? nullptr : &kFacts[number];",
-        "}",
-        "",
-        "}  // namespace velorin::tables",
+        "}  // namespace velorin::tables::written",
         "",
     ]
     partial = output + ".partial"

@@ -72,8 +72,9 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
     std::vector<std::uint32_t> order(names);
     std::iota(order.begin(), order.end(), 0U);
     const std::size_t kept = std::min(top, names);
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end(),
-                      [&](std::uint32_t a, std::uint32_t b) { return scores[a] != scores[b] ? scores[a] > scores[b] : a < b; });
+    // Best first; equal scores in the order the names were made.
+    auto better = [&](std::uint32_t a, std::uint32_t b) { return scores[a] != scores[b] ? scores[a] > scores[b] : a < b; };
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end(), better);
 
     std::vector<RankedName> ranked;
     ranked.reserve(kept);

@@ -19,7 +19,7 @@ std::pair<UChar32, std::size_t> DecodeFirst(std::string_view text) {
 
 }  // namespace
 
-std::optional<char32_t> OnlyCodePoint(std::string_view character) {
+std::optional<char32_t> written::DecodeOnlyCodePoint(std::string_view character) {
     if (character.empty()) return std::nullopt;
     const auto [codePoint, size] = DecodeFirst(character);
     if (codePoint < 0 || size != character.size()) return std::nullopt;
