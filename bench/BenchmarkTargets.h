@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +34,9 @@ struct Targets {
 // Reports as the console does and keeps each run's CPU seconds per item.
 class CostCollector : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that saved figures read plainly.
+    CostCollector() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

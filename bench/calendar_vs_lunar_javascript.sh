@@ -27,8 +27,8 @@ for run in $(seq "$runs"); do
   "$bench" --first-chart >>"$work/ours-first"
   node "$root/bench/lunar_javascript_bench.js" --first-chart >>"$work/theirs-first"
 done
-"$bench" --benchmark_filter='BM_Chart/' --benchmark_repetitions=3 --benchmark_min_time=0.5s \
-  --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null
+"$bench" --benchmark_filter='BM_Chart/' --benchmark_repetitions=3 --benchmark_min_time=0.5 \
+  --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
 node "$root/bench/lunar_javascript_bench.js" >"$work/theirs.json"
 
 echo "load: $(uptime)"

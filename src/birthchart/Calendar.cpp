@@ -61,11 +61,12 @@ int MonthlyTermAt(double days) {
     return static_cast<int>(next - monthlyTerms.begin()) - 1;
 }
 
-int YearPillarAt(double days) {
+// The year pillar in force while monthly term `monthlyTerm` is.
+int YearPillarOfTerm(int monthlyTerm) {
     // Twelve monthly terms a year; the year begins at 立春, the second of them
     // (term 1), so 小寒 (term 0) still belongs to the year before.
     constexpr int kMonthlyTerms = kTermsPerYear / 2;
-    const int termsSinceFirstSpring = MonthlyTermAt(days) - 1;
+    const int termsSinceFirstSpring = monthlyTerm - 1;
     const int solarYear = kFirstTermYear + (termsSinceFirstSpring + kMonthlyTerms) / kMonthlyTerms - 1;
     return CycleNumberAfter(solarYear - kCycleStartYear);
 }
@@ -85,8 +86,9 @@ bool FourPillarsOf(const DateTime& moment, FourPillars& pillars) {
     const int branch = (at.hour + 1) / 2 % kBranchCount;
     // The 子 period of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, and so on.
     const int hour = CycleNumberAfter(StemOf(day) % 5 * kBranchCount + branch);
-    pillars.year = CycleName(YearPillarAt(at.days));
-    pillars.month = CycleName(CycleNumberAfter(MonthlyTermAt(at.days) + kCycleStepOfFirstTermMonth));
+    const int monthlyTerm = MonthlyTermAt(at.days);
+    pillars.year = CycleName(YearPillarOfTerm(monthlyTerm));
+    pillars.month = CycleName(CycleNumberAfter(monthlyTerm + kCycleStepOfFirstTermMonth));
     pillars.day = CycleName(day);
     pillars.hour = CycleName(hour);
     return true;
@@ -97,7 +99,7 @@ std::string ZodiacOf(const DateTime& moment) {
                                                                        "马", "羊", "猴", "鸡", "狗", "猪"};
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return {};
-    return kAnimals[static_cast<std::size_t>(BranchOf(YearPillarAt(at.days)))];
+    return kAnimals[static_cast<std::size_t>(BranchOf(YearPillarOfTerm(MonthlyTermAt(at.days))))];
 }
 
 bool LunarDateOf(const DateTime& moment, LunarDate& date) {
