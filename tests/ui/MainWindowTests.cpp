@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, StartsOnTheNamingPageReadyToRun) {
     EXPECT_EQ(window.windowTitle(), "Velorin v27.0");
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(Pages()->currentIndex(), 0);
-    const QStringList captions = {"宝宝取名", "姓名评测", "81树立", "三才表", "ww"};
+    const QStringList captions = {"宝宝取名", "姓名评测", "81数理", "三才表", "使用帮助"};
     ASSERT_EQ(Pages()->count(), captions.size());
     for (int page = 0; page < Pages()->count(); ++page) EXPECT_EQ(Pages()->tabText(page), captions[page]);
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
     const Case cases[] = {
         {2, 2, {}}, {3, 3, {}}, {7, 4, {}}, {0, 0, {}},
         // Window buttons leave the page as it was.
-        {4, 0, "汉字五行查询"}, {5, 0, "星座查询"}, {6, 0, "皮肤"}, {1, 1, {}},
+        {4, 0, "汉字五行查询"}, {5, 0, "星座查询"}, {6, 0, "生辰八字"}, {1, 1, {}},
     };
     for (const Case& click : cases) {
         desktop.dialogTitles.clear();

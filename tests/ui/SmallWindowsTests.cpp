@@ -39,7 +39,7 @@ TEST(StarSignWindow, OpensOnTheFirstOfJanuaryAndLooksTheDayUp) {
     EXPECT_EQ(result->text(), "");
 
     Find<QPushButton>(*window, "按钮1")->click();
-    EXPECT_EQ(result->text(), "1月1日\n魔蝎座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
+    EXPECT_EQ(result->text(), "1月1日\n摩羯座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
                               "是一个：喜欢从容不迫、深思熟虑的人");
 
     month->setCurrentText("4");
@@ -77,7 +77,7 @@ std::vector<std::string> BlocksOf(const QTextEdit& box) {
 
 TEST(BirthChartWindow, ShowsTheEmptyChartInBlueForTheZeroMoment) {
     auto window = CreateBirthChartWindow(nullptr, DateTime());
-    EXPECT_EQ(window->windowTitle(), "皮肤");
+    EXPECT_EQ(window->windowTitle(), "生辰八字");
     auto* box = Find<QTextEdit>(*window, "生辰八字超级编辑框");
     std::vector<std::string> expected = {"属相：", "四柱：年 月 日 时", "八字：   ", "五行：", "纳音：", "五行： ",
                                      "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
