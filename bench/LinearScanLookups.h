@@ -4,6 +4,7 @@
 // character, with no index and no cache. Answers equal those of the indexed
 // lookups for every one-character text.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "embedded/PinyinTable.h"
 #include "embedded/PronunciationElementLists.h"
 #include "lookups/CharacterLookups.h"
+#include "numerology/Element.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -74,6 +76,10 @@ inline std::string LinearPronunciationElement(std::string_view character) {
         if (LinearFind(run, character) != std::string_view::npos) element = key;
     });
     return element;
+}
+
+inline std::optional<Element> LinearPronunciationElementOf(std::string_view character) {
+    return ElementNamed(LinearPronunciationElement(character));
 }
 
 inline std::string LinearFirstReading(std::string_view character) {

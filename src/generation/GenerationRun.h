@@ -52,7 +52,7 @@ struct PreparedRun {
     std::string surname;                   // trimmed
     std::string fixedCharacter;            // as typed; placed while 选择框1 is ticked
     std::vector<std::string> library;      // the entries, never empty
-    BirthDate birthDate;                   // checked; every name of the run is born then
+    BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                    // what the birth chart lacks
     std::uint64_t seed = 0;
     int nameLimit = kNameLimit;

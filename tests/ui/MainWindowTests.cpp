@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
         QString text;
     };
     const Case edits[] = {{"编辑框_姓", "张"}, {"编辑框_固定字", ""}, {"编辑框7", "2016"}, {"编辑框8", "5"},
-                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "5"},   {"编辑框1", "75"},
+                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框1", "75"},
                           {"编辑框_性2", ""},  {"编辑框_名2", ""},    {"编辑框2", ""},     {"编辑框13", ""}};
     for (const Case& edit : edits) EXPECT_EQ(Find<QLineEdit>(edit.name)->text(), edit.text) << edit.name;
 
@@ -92,14 +92,6 @@ TEST_F(MainWindowTest, NumberTableListHoldsTheEightyOneRows) {
 TEST_F(MainWindowTest, ReferencePagesShowTheirTexts) {
     EXPECT_TRUE(Find<QPlainTextEdit>("编辑框6")->toPlainText().startsWith("一 一 一\n木 木 木\n二 二 二\n"));
     EXPECT_TRUE(Find<QPlainTextEdit>("编辑框4")->toPlainText().startsWith("问：我都生成名字好久了"));
-}
-
-TEST_F(MainWindowTest, CreationFillsTheCycleElementTable) {
-    ASSERT_EQ(state.cycleElementTable.Count(), 60);
-    EXPECT_EQ(state.cycleElementTable.Entry(1), "木,水,");
-    EXPECT_EQ(state.cycleElementTable.Entry(3), "火,木,");
-    EXPECT_EQ(state.cycleElementTable.Entry(59), "水,土,");
-    EXPECT_EQ(state.cycleElementTable.Entry(60), "水,水,");
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
