@@ -73,7 +73,8 @@ const NameSample& Sample() {
     return sample;
 }
 
-const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearPronunciationElementOf,
+const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearSurnameStrokes,
+                                         velorin::LinearPronunciationElementOf,
                                          velorin::ScoreLookups::Carried().luckOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {

@@ -7,6 +7,7 @@
 #include "evaluation/NameSound.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/SurnameTable.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -17,13 +18,12 @@ namespace {
 using text::IntegerText;
 
 // The label, the surname's part, then "—" and the part of each given
-// character; the surname is looked up in its traditional form, the given
-// name as typed.
+// character, looked up as typed.
 template <typename Describe>
-std::string NameCharactersLine(std::string_view label, std::string_view traditionalSurname,
+std::string NameCharactersLine(std::string_view label, std::string_view surnamePart,
                                const std::vector<std::string>& givenCharacters, Describe describe) {
     std::string line(label);
-    line += describe(traditionalSurname);
+    line += surnamePart;
     for (const std::string& character : givenCharacters) line += "—" + describe(character);
     return line + "\r\n";
 }
@@ -31,7 +31,7 @@ std::string NameCharactersLine(std::string_view label, std::string_view traditio
 }  // namespace
 
 EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
-    const std::string traditionalSurname = ToTraditional(name.surname);
+    const std::string writtenSurname = SurnameForm(name.surname);
     const DateTime birthMoment = MomentOf(name.birthDate);
     const BirthChartLines chart = BirthChartLinesOf(birthMoment);
 
@@ -49,17 +49,19 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     if (report.score.fixedCharacterBonus) lines.push_back({"此总分已含辈分字加分\r\n", kRed});
     heading("基本信息");
     blue("姓名：" + name.FullName() + "\r\n");
-    blue("姓名（繁体）：" + traditionalSurname + ToTraditional(name.givenName) + "\r\n");
+    blue("姓名（繁体）：" + writtenSurname + ToTraditional(name.givenName) + "\r\n");
     blue(LunarDateLine(birthMoment) + "\r\n");
     for (const std::string& line : chart.calendar) blue(line);
 
-    // The character lines are written for given names of one or two characters.
+    // The character lines are written for given names of one or two
+    // characters; the surname is read, counted and given its element as the
+    // family writes it.
     std::vector<std::string> given = text::Characters(name.givenName);
     if (given.size() == 1 || given.size() == 2) {
-        blue(NameCharactersLine("名字音韵：", traditionalSurname, given,
+        blue(NameCharactersLine("名字音韵：", SurnameSoundText(name.surname), given,
                                 [](std::string_view text) { return NameSoundText(text); }));
-        blue(NameCharactersLine("名字笔画：", traditionalSurname, given, CharacterStrokesText));
-        blue(NameCharactersLine("名字五行：", traditionalSurname, given, CharacterElementsText));
+        blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
+        blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
     }
 
     for (const std::string& line : chart.balanceLines) blue(line);

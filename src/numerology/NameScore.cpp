@@ -24,20 +24,8 @@ std::optional<Element> CarriedElement(std::string_view character) {
 }  // namespace
 
 const ScoreLookups& ScoreLookups::Carried() {
-    static const ScoreLookups lookups{GridStrokeCount, CarriedElement, LuckOf};
+    static const ScoreLookups lookups{GridStrokeCount, SurnameGridStrokes, CarriedElement, LuckOf};
     return lookups;
-}
-
-int SurnameGridStrokes(std::string_view surname, const ScoreLookups& lookups) {
-    // Walks the bytes rather than splitting into strings: scoring allocates nothing.
-    long long sum = 0;
-    for (std::size_t offset = 0; offset < surname.size();) {
-        std::size_t size = std::min(text::CharacterSize(static_cast<unsigned char>(surname[offset])),
-                                    surname.size() - offset);
-        sum += lookups.gridStrokeCount(surname.substr(offset, size));
-        offset += size;
-    }
-    return Saturated(sum);
 }
 
 int PointsOf(GridKind kind, std::optional<Luck> luck) {
@@ -93,11 +81,12 @@ NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElemen
 FiveGrids NameGrids(std::string_view surname, std::string_view givenName, std::optional<int> fixedPosition,
                     const ScoreLookups& lookups) {
     auto st = [&](std::string_view character) { return static_cast<long long>(lookups.gridStrokeCount(character)); };
-    const long long surnameFirst = st(text::First(surname));
-    const long long surnameLast = st(text::Last(surname));
-    const long long surnameAll = SurnameGridStrokes(surname, lookups);
+    const SurnameStrokes surnameStrokes = lookups.surnameStrokes(surname);
+    const long long surnameLast = surnameStrokes.last;
+    const long long surnameAll = surnameStrokes.total;
     FiveGrids grids;
-    grids.heaven = Saturated(text::Length(surname) <= 1 ? surnameAll + 1 : surnameFirst + surnameLast);
+    grids.heaven = Saturated(static_cast<long long>(surnameStrokes.first) +
+                             (text::IsOneCharacter(surname) ? 1 : surnameStrokes.last));
 
     if (text::Length(givenName) <= 1) {
         const long long g = st(givenName);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "lookups/SurnameTable.h"
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
 #include "numerology/Luck.h"
@@ -33,16 +34,14 @@ using GridPoints = std::array<int, 4>;
 // (the linear scans that the speed of the indexed lookups is measured against).
 struct ScoreLookups {
     int (*gridStrokeCount)(std::string_view character);
+    // A surname is counted as the family writes it.
+    SurnameStrokes (*surnameStrokes)(std::string_view surname);
     std::optional<Element> (*pronunciationElement)(std::string_view character);
     std::optional<Luck> (*luckOf)(int number);
 
     // The lookups over the tables the program carries.
     static const ScoreLookups& Carried();
 };
-
-// The grid strokes of every surname character added up, so that a
-// two-character surname counts both instead of failing to look up as one key.
-int SurnameGridStrokes(std::string_view surname, const ScoreLookups& lookups = ScoreLookups::Carried());
 
 // The cell of the grid-points table; 0 for a number without a grade.
 int PointsOf(GridKind kind, std::optional<Luck> luck);
@@ -74,12 +73,13 @@ struct NameToScore {
 // The name a row remembers, with the first element its birth chart lacks.
 NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElement);
 
-// The five grids: 天格 surname + 1 (first + last character for a longer
-// surname); 人格 the surname's last character + the given name's first (its
-// last when a fixed character stands second); 地格 a one-character given name
-// + 1, else its first + last; 外格 2 for a one-character given name, else its
-// second character + 1; 总格 every surname character + the given name's first
-// and last. A character missing from the stroke table counts -1.
+// The five grids, the surname counted as the family writes it: 天格 surname
+// + 1 (first + last character for a longer surname); 人格 the surname's last
+// character + the given name's first (its last when a fixed character stands
+// second); 地格 a one-character given name + 1, else its first + last; 外格 2
+// for a one-character given name, else its second character + 1; 总格 every
+// surname character + the given name's first and last. A character missing
+// from the stroke table counts -1.
 FiveGrids NameGrids(std::string_view surname, std::string_view givenName, std::optional<int> fixedPosition,
                     const ScoreLookups& lookups = ScoreLookups::Carried());
 

@@ -26,7 +26,9 @@ std::optional<Element> FakeElement(std::string_view character) {
     return found == elements.end() ? std::nullopt : std::optional<Element>(found->second);
 }
 
-const ScoreLookups kFake{FakeStrokes, FakeElement, LuckOf};
+SurnameStrokes FakeSurnameStrokes(std::string_view surname) { return CharacterSurnameStrokes(surname, FakeStrokes); }
+
+const ScoreLookups kFake{FakeStrokes, FakeSurnameStrokes, FakeElement, LuckOf};
 
 NameToScore Name(std::string_view surname, std::string_view given) {
     NameToScore name;
