@@ -2,6 +2,7 @@
 //   [--lacking "木  火  "] [--fixed 浩 --position 1] [--json]
 // The score of a name, the same as in the lists and the report, with its
 // grids, points, base score and birth-date term.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -59,7 +60,8 @@ int PrintScore(const ScoreOptions& options) {
     NameToScore name;
     name.surname = surname;
     name.givenName = options.given;
-    if (options.fixed) name.fixedPosition = options.position;
+    // A position beyond the given name means its last place, as a run composes it.
+    if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
     name.birthDate = *birth.date;
     name.lackingElement = lacking->First();
     const NameScore result = ScoreName(name);
