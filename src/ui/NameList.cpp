@@ -20,10 +20,12 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
 }
 
 int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+    // The origin is in place before the row, so that whoever hears of the
+    // new row finds it complete.
+    origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
     setItem(row, 0, new QTableWidgetItem(caption));
-    origins_.push_back(std::move(origin));
     return row;
 }
 
