@@ -101,9 +101,10 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("score", "姓名评分: the generator's score of a name");
     command->add_option("--surname", options->surname, "surname")->required();
     command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
-    command->add_option("--birth", options->birth, "birth date YYYY-MM-DD, with THH for the chart")
+    command->add_option("--birth", options->birth,
+                        "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
         ->capture_default_str();
-    command->add_option("--lacking", options->lacking, "lacking elements, e.g. \"木  火  \"");
+    command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
     CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
     command->add_option("--position", options->position, "position of the fixed character")
         ->check(CLI::Range(1, 3))
