@@ -26,12 +26,9 @@ double ProcessCpuSeconds() {
 }
 
 void Chart(const velorin::DateTimeParts& p) {
-    velorin::FourPillars pillars;
-    velorin::LunarDate date;
     const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour);
-    benchmark::DoNotOptimize(velorin::FourPillarsOf(moment, pillars));
-    benchmark::DoNotOptimize(velorin::LunarDateOf(moment, date));
-    benchmark::DoNotOptimize(pillars);
+    benchmark::DoNotOptimize(velorin::FourPillarsOf(moment));
+    benchmark::DoNotOptimize(velorin::LunarDateOf(moment));
 }
 
 void BM_Chart(benchmark::State& state, MomentOrder order) {

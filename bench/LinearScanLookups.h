@@ -7,6 +7,7 @@
 // loop stepping character by character (the way the old program searched).
 // Answers equal those of the lookups for every one-character text.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@
 #include "embedded/SurnameTable.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/SurnameTable.h"
+#include "numerology/Element.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -109,6 +111,11 @@ std::string LinearPronunciationElement(std::string_view character) {
         if (LinearFind<scan>(run, character) != std::string_view::npos) element = key;
     });
     return element;
+}
+
+template <Scan scan = Scan::StdFind>
+std::optional<Element> LinearPronunciationElementOf(std::string_view character) {
+    return ElementNamed(LinearPronunciationElement<scan>(character));
 }
 
 template <Scan scan = Scan::StdFind>

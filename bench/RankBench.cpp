@@ -18,8 +18,8 @@ velorin::PreparedRun FiveHundredCharacterRun() {
     run.library = velorin::CommonCharacters(7);
     run.library.resize(500);
     run.fixedCharacter = "德";
-    run.lackingText = velorin::ElementBalanceOf(velorin::DateTime::FromParts(2024, 2, 4, 17)).lackingText;
-    run.lackingElement = velorin::FirstLackingElement(run.lackingText);
+    run.birthDate = {2024, 2, 4, 17, 0};
+    run.lacking = velorin::ElementBalanceOf(velorin::DateTime::FromParts(2024, 2, 4, 17)).lacking;
     return run;
 }
 
@@ -28,7 +28,6 @@ void Rank(benchmark::State& state, int givenCount, bool fixed) {
     velorin::NameSettings settings;
     settings.givenCount = givenCount;
     settings.fixedCharacterTicked = fixed;
-    settings.year = 2024, settings.month = 2, settings.day = 4;
     for (auto _ : state) benchmark::DoNotOptimize(velorin::RankNames(run, settings, 100));
     state.counters["names"] = static_cast<double>(velorin::RankedNameCount(run, settings).value_or(0));
 }

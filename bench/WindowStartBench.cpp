@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/SharedState.h"
 #include "ui/MainWindow.h"
+#include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
 
 namespace {
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    velorin::app::SharedState state;
+    velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);
     FirstPaint firstPaint;

@@ -13,14 +13,15 @@
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "cli/RunOptions.h"
+#include "evaluation/BirthChartLines.h"
 #include "generation/GenerationRun.h"
 
 namespace velorin::cli {
 namespace {
 
 struct GenerateOptions : RunOptions {
-    int threshold = 75;
-    int names = 5000;
+    int threshold = kDefaultThreshold;
+    int names = kNameLimit;
     std::optional<std::uint64_t> seed;
     bool json = false;
 };
@@ -33,12 +34,12 @@ public:
     NameSettings CurrentSettings() override { return settings_; }
     void ListName(const ListedName& name) override {
         if (json_) {
-            listed_.push_back({{"name", name.fullName},
-                               {"given", name.givenName},
+            listed_.push_back({{"name", name.origin.FullName()},
+                               {"given", name.origin.givenName},
                                {"score", name.score},
                                {"candidate", name.candidate}});
         } else {
-            std::cout << NameCandidateText(name.fullName, name.score) << '\n';
+            std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
         }
     }
     bool StopRequested() override { return false; }
@@ -62,12 +63,12 @@ const char* EndName(GenerationEnd end) {
 }
 
 int Generate(const GenerateOptions& options) {
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) {
-        std::cerr << kBirthOptionMessage << '\n';
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) {
+        std::cerr << birth.message << '\n';
         return 1;
     }
-    GenerationRequest request = RequestOf(options, *birth);
+    GenerationRequest request = RequestOf(options, *birth.date);
     request.seed = options.seed;
     request.nameLimit = options.names;
     const GenerationStart start = StartGeneration(request);
@@ -76,7 +77,7 @@ int Generate(const GenerateOptions& options) {
         return 1;
     }
 
-    NameSettings settings = SettingsOf(options, *birth);
+    NameSettings settings = SettingsOf(options);
     settings.candidatesTicked = true;
     settings.threshold = options.threshold;
     FixedControls controls(settings, options.json);
@@ -85,8 +86,10 @@ int Generate(const GenerateOptions& options) {
         const nlohmann::json result = {{"names", std::move(controls.Listed())},
                                        {"tried", outcome.namesMade},
                                        {"ended", EndName(outcome.ended)},
-                                       {"lacking", start.run.lackingText}};
+                                       {"lacking", LackingText(start.run.lacking)}};
         PrintJsonLine(result);
+    } else if (outcome.ended == GenerationEnd::Repeats) {
+        std::cerr << EndText(outcome) << '\n';
     }
     return 0;
 }
@@ -98,7 +101,7 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
         ->capture_default_str();
     command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
-        ->check(CLI::Range(1, 5000))
+        ->check(CLI::Range(1, kNameLimit))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
     command->add_flag("--json", options->json, "print one JSON object");

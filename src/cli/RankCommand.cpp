@@ -14,6 +14,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "cli/RunOptions.h"
+#include "evaluation/BirthChartLines.h"
 #include "generation/NameRanking.h"
 
 namespace velorin::cli {
@@ -25,17 +26,17 @@ struct RankOptions : RunOptions {
 };
 
 int Rank(const RankOptions& options) {
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) {
-        std::cerr << kBirthOptionMessage << '\n';
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) {
+        std::cerr << birth.message << '\n';
         return 1;
     }
-    const GenerationStart start = StartGeneration(RequestOf(options, *birth));
+    const GenerationStart start = StartGeneration(RequestOf(options, *birth.date));
     if (start.message) {
         std::cerr << start.message->text << '\n';
         return 1;
     }
-    const NameSettings settings = SettingsOf(options, *birth);
+    const NameSettings settings = SettingsOf(options);
     const std::optional<std::size_t> names = RankedNameCount(start.run, settings);
     if (!names) {
         std::cerr << kTooManyToRankMessage << '\n';
@@ -43,14 +44,14 @@ int Rank(const RankOptions& options) {
     }
     const std::vector<RankedName> ranked = RankNames(start.run, settings, static_cast<std::size_t>(options.top));
     if (!options.json) {
-        for (const RankedName& name : ranked) std::cout << NameCandidateText(name.fullName, name.score) << '\n';
+        for (const RankedName& name : ranked) std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
         return 0;
     }
     nlohmann::json listed = nlohmann::json::array();
     for (const RankedName& name : ranked) {
-        listed.push_back({{"name", name.fullName}, {"given", name.givenName}, {"score", name.score}});
+        listed.push_back({{"name", name.origin.FullName()}, {"given", name.origin.givenName}, {"score", name.score}});
     }
-    PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", start.run.lackingText}});
+    PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});
     return 0;
 }
 

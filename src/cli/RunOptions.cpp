@@ -17,33 +17,28 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->check(CLI::Range(1, mostCharacters))
         ->needs(fixed)
         ->capture_default_str();
-    command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH")->capture_default_str();
+    command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+        ->capture_default_str();
     command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne");
 }
 
-GenerationRequest RequestOf(const RunOptions& options, const BirthOption& birth) {
+GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {
     GenerationRequest request;
     request.surname = options.surname;
     request.sex = options.sex;
     request.fixedCharacterTicked = options.fixed.has_value();
     request.fixedCharacter = options.fixed.value_or("");
-    request.year = birth.year;
-    request.month = birth.month;
-    request.day = birth.day;
-    request.hour = birth.hour.value_or(GenerationRequest{}.hour);
+    request.birthDate = birthDate;
     request.libraryDirectory = RunDirectory();
     request.libraryFile = options.library;
     return request;
 }
 
-NameSettings SettingsOf(const RunOptions& options, const BirthOption& birth) {
+NameSettings SettingsOf(const RunOptions& options) {
     NameSettings settings;
     settings.givenCount = options.count;
     settings.fixedCharacterTicked = options.fixed.has_value();
     settings.fixedPosition = options.position;
-    settings.year = birth.year;
-    settings.month = birth.month;
-    settings.day = birth.day;
     return settings;
 }
 

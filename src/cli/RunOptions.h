@@ -17,7 +17,7 @@ struct RunOptions {
     int count = 2;
     std::optional<std::string> fixed;
     int position = 1;
-    std::string birth = "2016-05-05T05";
+    std::string birth = BirthOptionText(kDefaultBirthDate);
     std::string library;
 };
 
@@ -25,9 +25,9 @@ struct RunOptions {
 // --birth and --library.
 void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters);
 
-// What a click on the start button would read, and what it reads for every
-// name, from the options and their parsed birth date.
-GenerationRequest RequestOf(const RunOptions& options, const BirthOption& birth);
-NameSettings SettingsOf(const RunOptions& options, const BirthOption& birth);
+// What a click on the start button would read, from the options and their
+// checked birth date, and what it reads for every name.
+GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate);
+NameSettings SettingsOf(const RunOptions& options);
 
 }  // namespace velorin::cli

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "birthchart/ElementBalance.h"
+#include "numerology/NameScore.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
-#include "generation/NameScore.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "text/IntegerText.h"
@@ -23,10 +23,11 @@ StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
 // The full name of drawn picks, written into `fullName`: the surname, then
 // the picks with the fixed character in place of the entry at its position.
 void ComposeFullName(std::string& fullName, std::string_view surname, const std::array<std::string_view, 3>& picks,
-                     int count, std::string_view fixedCharacter, int fixedPosition) {
-    const int fixedIndex = FixedCharacterIndex(count, fixedCharacter, fixedPosition);
+                     int count, std::optional<int> fixedPosition, std::string_view fixedCharacter) {
     fullName.assign(surname);
-    for (int i = 0; i < count; ++i) fullName += i == fixedIndex ? fixedCharacter : picks[static_cast<std::size_t>(i)];
+    for (int i = 0; i < count; ++i) {
+        fullName += fixedPosition == i + 1 ? fixedCharacter : picks[static_cast<std::size_t>(i)];
+    }
 }
 
 }  // namespace
@@ -35,18 +36,22 @@ std::string NameCandidateText(std::string_view fullName, int score) {
     return std::string(fullName) + "[" + text::IntegerText(score) + "分]";
 }
 
+std::string ProgressText(int namesListed) { return "已生成名字：" + text::IntegerText(namesListed); }
+
+std::string EndText(const GenerationOutcome& outcome) {
+    if (outcome.ended != GenerationEnd::Repeats) return ProgressText(outcome.namesListed);
+    return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+}
+
 int BirthDateSeedNumber(int year, int month, int day) {
     return text::TextToInteger(text::IntegerText(year) + text::IntegerText(month) + text::IntegerText(day));
 }
 
 GenerationStart StartGeneration(const GenerationRequest& request) {
     GenerationStart start;
-    if (request.fixedCharacterTicked) {
-        start.fixedCharacterUsed = true;
-        if (request.fixedCharacter.empty()) {
-            start.message = StartMessage{"请填写固定字", true};
-            return start;
-        }
+    if (request.fixedCharacterTicked && request.fixedCharacter.empty()) {
+        start.message = StartMessage{"请填写固定字", true};
+        return start;
     }
     PreparedRun& run = start.run;
     run.surname = text::TrimBlanks(request.surname);
@@ -54,9 +59,12 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{"请填写姓氏", true};
         return start;
     }
+    if (!IsValidBirthDate(request.birthDate)) {
+        start.message = StartMessage{std::string(kBirthDateMessage), true};
+        return start;
+    }
     start.clearResultList = true;
-    const DateTime birthMoment = DateTime::FromParts(request.year, request.month, request.day, request.hour);
-    start.chartMoment = birthMoment;
+    start.chartBirthDate = request.birthDate;
 
     const std::string path = request.libraryFile.empty()
                                  ? request.libraryDirectory + "/" + LibraryFileName(request.sex)
@@ -77,51 +85,61 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     }
 
     run.fixedCharacter = request.fixedCharacter;
-    run.seed = request.seed.value_or(static_cast<std::uint64_t>(
-        static_cast<long long>(UptimeMilliseconds()) +
-        BirthDateSeedNumber(request.year, request.month, request.day)));
-    run.lackingText = ElementBalanceOf(birthMoment).lackingText;
-    run.lackingElement = FirstLackingElement(run.lackingText);
+    const BirthDate& date = request.birthDate;
+    run.seed = request.seed.value_or(static_cast<std::uint64_t>(static_cast<long long>(UptimeMilliseconds()) +
+                                                                BirthDateSeedNumber(date.year, date.month, date.day)));
+    run.birthDate = date;
+    run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
     run.nameLimit = request.nameLimit;
     return start;
 }
 
-int FixedCharacterIndex(int count, std::string_view fixedCharacter, int fixedPosition) {
-    return count >= 2 && !fixedCharacter.empty() ? std::clamp(fixedPosition, 1, count) - 1 : -1;
+int GivenCount(const NameSettings& settings) { return std::clamp(settings.givenCount, 1, 3); }
+
+std::optional<int> FixedPositionOf(const PreparedRun& run, const NameSettings& settings) {
+    // A box ticked during a run whose fixed-character box was empty at the
+    // start has no character to place, and a one-character given name has no
+    // place for one: such names are drawn whole.
+    const int count = GivenCount(settings);
+    if (!settings.fixedCharacterTicked || run.fixedCharacter.empty() || count < 2) return std::nullopt;
+    return std::clamp(settings.fixedPosition, 1, count);
+}
+
+NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::string_view givenName) {
+    NameOrigin origin;
+    origin.surname = run.surname;
+    origin.givenName = givenName;
+    origin.givenCount = GivenCount(settings);
+    if (const std::optional<int> position = FixedPositionOf(run, settings)) {
+        origin.fixed = FixedCharacter{run.fixedCharacter, *position};
+    }
+    origin.birthDate = run.birthDate;
+    return origin;
 }
 
 int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
                         const std::array<std::string_view, 3>& picks, std::string& fullName) {
-    const int count = std::clamp(settings.givenCount, 1, 3);
-    // A box ticked during a run whose fixed-character box was empty at the
-    // start has no character to place: the name is drawn whole.
-    const bool fixed = settings.fixedCharacterTicked && !run.fixedCharacter.empty();
-    ComposeFullName(fullName, run.surname, picks, count, fixed ? run.fixedCharacter : std::string_view(),
-                    settings.fixedPosition);
-    NameScoreInputs name;
+    const std::optional<int> fixedPosition = FixedPositionOf(run, settings);
+    ComposeFullName(fullName, run.surname, picks, GivenCount(settings), fixedPosition, run.fixedCharacter);
+    NameToScore name;
     name.surname = run.surname;
-    name.givenCount = count;
-    name.picks = picks;
     name.givenName = std::string_view(fullName).substr(run.surname.size());
-    name.fixedCharacterTicked = fixed;
-    name.fixedPosition = settings.fixedPosition;
-    name.year = settings.year;
-    name.month = settings.month;
-    name.day = settings.day;
-    name.lackingElement = run.lackingElement;
-    return ScoreGeneratedName(name).score;
+    name.fixedPosition = fixedPosition;
+    name.birthDate = run.birthDate;
+    name.lackingElement = run.lacking.First();
+    return ScoreName(name).score;
 }
 
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
     RandomSource random(run.seed);
     const auto lastEntry = static_cast<long long>(run.library.size()) - 1;
-    ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, 5000)));
+    ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
     int consecutiveRepeats = 0;
     std::string fullName;
     GenerationOutcome outcome;
     while (outcome.namesMade < run.nameLimit) {
         const NameSettings settings = controls.CurrentSettings();
-        const int count = std::clamp(settings.givenCount, 1, 3);
+        const int count = GivenCount(settings);
         std::array<std::string_view, 3> picks{};
         for (int i = 0; i < count; ++i) {
             picks[static_cast<std::size_t>(i)] = run.library[static_cast<std::size_t>(random.Between(0, lastEntry))];
@@ -132,9 +150,13 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
 
         if (listed.Add(fullName)) {
             consecutiveRepeats = 0;
-            const bool candidate = settings.candidatesTicked && score >= settings.threshold;
-            controls.ListName(ListedName{fullName, run.surname, given, score, candidate});
-        } else if (++consecutiveRepeats > 500) {
+            ++outcome.namesListed;
+            ListedName listedName;
+            listedName.origin = OriginOf(run, settings, given);
+            listedName.score = score;
+            listedName.candidate = settings.candidatesTicked && score >= settings.threshold;
+            controls.ListName(listedName);
+        } else if (++consecutiveRepeats > kRepeatLimit) {
             outcome.ended = GenerationEnd::Repeats;
             return outcome;
         }
@@ -142,7 +164,7 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
             outcome.ended = GenerationEnd::Stopped;
             return outcome;
         }
-        controls.ProcessPendingEvents(outcome.namesMade);
+        controls.ProcessPendingEvents(outcome.namesListed);
     }
     outcome.ended = GenerationEnd::Limit;
     return outcome;

@@ -21,11 +21,10 @@ std::vector<std::string_view> DistinctEntries(const std::vector<std::string>& li
     return entries;
 }
 
-int GivenCount(const NameSettings& settings) { return std::clamp(settings.givenCount, 1, 3); }
-
+// Index (from 0) of the place the fixed character takes; -1 when none.
 int FixedIndex(const PreparedRun& run, const NameSettings& settings) {
-    return FixedCharacterIndex(GivenCount(settings), settings.fixedCharacterTicked ? run.fixedCharacter : "",
-                               settings.fixedPosition);
+    const std::optional<int> position = FixedPositionOf(run, settings);
+    return position ? *position - 1 : -1;
 }
 
 // The picks of name `number`: its free places read as the digits of the
@@ -81,7 +80,7 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
     for (std::size_t i = 0; i < kept; ++i) {
         const std::uint32_t number = order[i];
         ComposeAndScoreName(run, settings, PicksOf(number, entries, count, fixedIndex), fullName);
-        ranked.push_back({fullName, fullName.substr(run.surname.size()), scores[number]});
+        ranked.push_back({OriginOf(run, settings, std::string_view(fullName).substr(run.surname.size())), scores[number]});
     }
     return ranked;
 }

@@ -23,8 +23,7 @@ inline constexpr std::size_t kMostRankedNames = 4'000'000;
 inline constexpr std::string_view kTooManyToRankMessage = "名字组合太多 无法全部排名";
 
 struct RankedName {
-    std::string fullName;   // surname followed by the given name
-    std::string givenName;
+    NameOrigin origin;  // how the name was made, so that its report scores it alike
     int score = 0;
 };
 

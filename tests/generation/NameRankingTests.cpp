@@ -4,18 +4,21 @@
 
 #include <algorithm>
 
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 
 using namespace velorin;
 
 namespace {
 
-PreparedRun RunOver(std::vector<std::string> library, std::string lackingElement = "") {
+constexpr BirthDate kBirthDate{2024, 2, 4, 17, 0};
+
+PreparedRun RunOver(std::vector<std::string> library, std::optional<Element> lacking = std::nullopt) {
     PreparedRun run;
     run.surname = "张";
     run.library = std::move(library);
-    run.lackingElement = std::move(lackingElement);
+    if (lacking) run.lacking.Insert(*lacking);
     run.fixedCharacter = "德";
+    run.birthDate = kBirthDate;
     return run;
 }
 
@@ -24,7 +27,6 @@ NameSettings Settings(int givenCount, bool fixed = false, int position = 1) {
     settings.givenCount = givenCount;
     settings.fixedCharacterTicked = fixed;
     settings.fixedPosition = position;
-    settings.year = 2024, settings.month = 2, settings.day = 4;
     return settings;
 }
 
@@ -34,7 +36,7 @@ void ExpectRanked(const std::vector<RankedName>& ranked, const std::vector<std::
         ASSERT_GE(ranked[i - 1].score, ranked[i].score) << i;
         if (ranked[i - 1].score == ranked[i].score) {
             auto at = [&](const std::string& given) { return std::ranges::find(madeInOrder, given) - madeInOrder.begin(); };
-            EXPECT_LT(at(ranked[i - 1].givenName), at(ranked[i].givenName)) << ranked[i].fullName;
+            EXPECT_LT(at(ranked[i - 1].origin.givenName), at(ranked[i].origin.givenName)) << ranked[i].origin.FullName();
         }
     }
 }
@@ -45,7 +47,7 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
     // A repeated entry makes no names of its own.
     std::vector<std::string> library = kLibrary;
     library.push_back("浩");
-    const PreparedRun run = RunOver(library, "水");
+    const PreparedRun run = RunOver(library, Element::Water);
     const NameSettings settings = Settings(2);
     ASSERT_EQ(RankedNameCount(run, settings), kLibrary.size() * kLibrary.size());
 
@@ -56,40 +58,32 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
         for (const std::string& second : kLibrary) madeInOrder.push_back(first + second);
     }
     ExpectRanked(ranked, madeInOrder);
-    std::string fullName;
     for (const RankedName& name : ranked) {
-        EXPECT_EQ(name.fullName, "张" + name.givenName);
-        const std::vector<std::string> characters = {name.givenName.substr(0, 3), name.givenName.substr(3)};
-        EXPECT_EQ(name.score, ComposeAndScoreName(run, settings, {characters[0], characters[1]}, fullName));
+        EXPECT_EQ(name.origin, (NameOrigin{"张", name.origin.givenName, 2, std::nullopt, kBirthDate}));
+        EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, Element::Water)).score) << name.origin.givenName;
     }
-    EXPECT_TRUE(std::ranges::any_of(ranked, [](const RankedName& n) { return n.givenName == "浩浩"; }));
+    EXPECT_TRUE(std::ranges::any_of(ranked, [](const RankedName& n) { return n.origin.givenName == "浩浩"; }));
 
     // The top is the head of the whole ranking.
     const std::vector<RankedName> top = RankNames(run, settings, 5);
     ASSERT_EQ(top.size(), 5u);
-    for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i].fullName, ranked[i].fullName);
+    for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i].origin, ranked[i].origin);
 }
 
 TEST(RankNames, TheTopOfOneCharacterNamesIsTheBestSingle) {
-    for (const char* lacking : {"", "水", "火", "木"}) {
+    for (const std::optional<Element> lacking :
+         {std::optional<Element>(), std::optional(Element::Water), std::optional(Element::Fire), std::optional(Element::Wood)}) {
         const PreparedRun run = RunOver(kLibrary, lacking);
         int best = -1000;
         std::string bestGiven;
         for (const std::string& entry : kLibrary) {
-            NameScoreInputs name;
-            name.surname = "张";
-            name.givenCount = 1;
-            name.picks = {entry};
-            name.givenName = entry;
-            name.year = 2024, name.month = 2, name.day = 4;
-            name.lackingElement = lacking;
-            const int score = ScoreGeneratedName(name).score;
+            const int score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking}).score;
             if (score > best) best = score, bestGiven = entry;
         }
         const std::vector<RankedName> ranked = RankNames(run, Settings(1), 3);
         ASSERT_EQ(ranked.size(), 3u);
-        EXPECT_EQ(ranked.front().givenName, bestGiven) << lacking;
-        EXPECT_EQ(ranked.front().score, best) << lacking;
+        EXPECT_EQ(ranked.front().origin.givenName, bestGiven);
+        EXPECT_EQ(ranked.front().score, best);
         ExpectRanked(ranked, kLibrary);
     }
 }
@@ -105,7 +99,9 @@ TEST(RankNames, TheFixedCharacterTakesItsPlaceAndTheOthersAreRanked) {
         for (const std::string& entry : kLibrary) madeInOrder.push_back(position == 1 ? "德" + entry : entry + "德");
         ExpectRanked(ranked, madeInOrder);
         for (const RankedName& name : ranked) {
-            EXPECT_NE(std::ranges::find(madeInOrder, name.givenName), madeInOrder.end()) << name.givenName;
+            EXPECT_NE(std::ranges::find(madeInOrder, name.origin.givenName), madeInOrder.end()) << name.origin.givenName;
+            EXPECT_EQ(name.origin.fixed, (FixedCharacter{"德", position}));
+            EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, std::nullopt)).score) << name.origin.givenName;
         }
     }
     // One character never takes the fixed character.
