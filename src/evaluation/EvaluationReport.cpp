@@ -2,6 +2,7 @@
 
 #include "evaluation/BirthChartLines.h"
 #include "evaluation/CharacterLines.h"
+#include "evaluation/CharacterMeanings.h"
 #include "evaluation/GridExplanation.h"
 #include "evaluation/GridLines.h"
 #include "evaluation/NameSound.h"
@@ -75,6 +76,9 @@ EvaluationReport BuildEvaluationReport(const EvaluationRequest& request) {
                                 [](std::string_view text) { return NameSoundText(text); }));
         blue(NameCharactersLine("名字笔画：", traditionalSurname, given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", traditionalSurname, given, CharacterElementsText));
+        blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
+        const std::string notes = CharacterUsageNotesText(given);
+        if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
     }
 
     for (const std::string& line : chart.balanceLines) blue(line);

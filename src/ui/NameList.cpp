@@ -3,12 +3,31 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include "evaluation/CharacterMeanings.h"
+#include "evaluation/CharacterLines.h"
+
 namespace velorin::ui {
 
 namespace {
 
 constexpr int kSurnameRole = Qt::UserRole;
 constexpr int kGivenNameRole = Qt::UserRole + 1;
+
+// A row whose tooltip tells what its given-name characters mean, one a line.
+// The text is made when the tooltip is asked for, not for each of the
+// thousands of rows a run appends.
+class NameRow : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        const std::vector<std::string> characters =
+            SplitCharacters(QTableWidgetItem::data(kGivenNameRole).toString().toStdString());
+        if (characters.empty()) return {};
+        return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+    }
+};
 
 }  // namespace
 
@@ -29,7 +48,7 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
 int NameList::AddName(const QString& caption, const QString& surname, const QString& givenName) {
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new QTableWidgetItem(caption);
+    auto* cell = new NameRow(caption);
     cell->setData(kSurnameRole, surname);
     cell->setData(kGivenNameRole, givenName);
     setItem(row, 0, cell);
