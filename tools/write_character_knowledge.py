@@ -17,9 +17,10 @@ current use (Unihan kTGHZ2013 and kXHC1983), and writes:
 Usage: tools/write_character_knowledge.py [--output DIR] [--unicode DIR]
 """
 import argparse
-import bz2
 import os
 import sys
+
+from generate_tables import read_unihan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE = os.path.join(ROOT, "tools", "content", "name_characters.txt")
@@ -32,24 +33,9 @@ READING_FIELDS = ("kTGHZ2013", "kXHC1983")
 USUAL_READING_FIELD = "kMandarin"
 
 
-def read_unihan(unicode_dir, file_names, fields):
-    """{field: {character: value}} for the wanted fields."""
-    table = {field: {} for field in fields}
-    for name in file_names:
-        with bz2.open(os.path.join(unicode_dir, name + ".txt.bz2"), "rt", encoding="utf-8") as source:
-            for line in source:
-                if line.startswith("#") or not line.strip():
-                    continue
-                code, field, value = line.rstrip("\n").split("\t", 2)
-                if field in table:
-                    table[field][chr(int(code[2:], 16))] = value
-    return table
-
-
-def standard_numbers(unicode_dir):
+def standard_numbers(unihan):
     """character -> its number in the 通用规范汉字表 (kTGH "2013:2073")."""
-    values = read_unihan(unicode_dir, ("Unihan_OtherMappings",), ("kTGH",))["kTGH"]
-    return {character: int(value.split(":")[1]) for character, value in values.items()}
+    return {character: int(value.split(":")[1]) for character, value in unihan["kTGH"].items()}
 
 
 def level_of(number):
@@ -124,8 +110,8 @@ def main():
     parser.add_argument("--unicode", default="/usr/share/unicode")
     arguments = parser.parse_args()
 
-    numbers = standard_numbers(arguments.unicode)
-    unihan = read_unihan(arguments.unicode, ("Unihan_Readings",), READING_FIELDS + (USUAL_READING_FIELD,))
+    unihan = read_unihan(arguments.unicode, ("kTGH", USUAL_READING_FIELD) + READING_FIELDS)
+    numbers = standard_numbers(unihan)
     outputs = {
         "CharacterKnowledge.txt": knowledge_lines(read_source(SOURCE), numbers, unihan),
         "StandardCharacterLevels.txt": level_lines(numbers),
