@@ -109,10 +109,16 @@ def read_traditional_candidates(opencc_dictionary):
             return {key: value.split(" ") for key, value in pairs}
 
 
+# The radicals that name numerology writes out in full where a character
+# narrows them: 心 忄, 手 扌, 水 氵, 犬 犭, 玉 王, 示 礻, 网 罒, 老 耂, 肉 月,
+# 艸 艹, 衣 衤, 辵 辶, 邑 and 阜 阝.
+NARROWED_RADICALS = {61, 64, 85, 94, 96, 113, 122, 125, 130, 140, 145, 162, 163, 170}
+
+
 class Unihan:
     def __init__(self, unicode_dir):
-        self.fields = read_unihan(unicode_dir, ("kRSKangXi", "kRSUnicode", "kTotalStrokes", "kMandarin",
-                                                "kHanyuPinyin", "kXHC1983", "kTGHZ2013"))
+        self.fields = read_unihan(unicode_dir, ("kRSKangXi", "kRSUnicode", "kRSAdobe_Japan1_6", "kTotalStrokes",
+                                                "kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013"))
         self.radicals = read_radicals(unicode_dir)
 
     def value(self, field, character):
@@ -134,8 +140,24 @@ class Unihan:
             return NUMERAL_COUNTS[character]
         radical_strokes = self.value("kRSKangXi", character) or self.value("kRSUnicode", character)
         radical, residual = radical_strokes.split()[0].split(".")
-        widened = self.total_strokes(self.radicals[int(radical.rstrip("'"))]) + int(residual)
-        return max(widened, self.total_strokes(character) or 0)
+        radical = int(radical.rstrip("'"))
+        full_radical = self.total_strokes(self.radicals[radical])
+        written = self.total_strokes(character) or 0
+        widened = full_radical + int(residual)
+        if int(residual) >= 0 and radical in NARROWED_RADICALS:
+            widened = max(widened, full_radical + written - self.written_radical_strokes(character, radical, written))
+        return max(widened, written)
+
+    def written_radical_strokes(self, character, radical, written):
+        """Strokes of the radical as the character writes it (王 in 璐 is 4),
+        from the Adobe-Japan1 analysis; the whole written count when it has
+        none for this radical, which then adds nothing. Unihan's residual
+        undercounts a few characters (璐 96.12, 流 85.6); the written count
+        less the written radical does not."""
+        analyses = (self.value("kRSAdobe_Japan1_6", character) or "").split()
+        forms = [int(form) for _, _, rs in (a.split("+") for a in analyses)
+                 for rad, form, _ in [rs.split(".")] if int(rad.rstrip("'")) == radical]
+        return max(forms, default=written)
 
     def readings(self, character):
         """Toned readings, the standard Mandarin one first."""

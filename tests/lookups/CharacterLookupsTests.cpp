@@ -27,6 +27,8 @@ TEST(GridStrokeCount, CountsTheRadicalInFullThroughTheTraditionalForm) {
         // never below the written count where radical and residual undercount
         {"斌", 12}, {"泰", 10}, {"禹", 9},  {"政", 9},  {"致", 10}, {"紫", 12},
         {"兴", 16}, {"興", 16}, {"整", 16}, {"柴", 10}, {"露", 21},
+        // a narrowed radical written in full over the written rest of the character
+        {"璐", 18}, {"流", 11}, {"考", 8},
         // numerals count by their value
         {"一", 1},  {"四", 4},  {"五", 5},  {"十", 10},
     };
