@@ -10,23 +10,23 @@ namespace velorin::ui {
 
 namespace {
 
-constexpr int kSurnameRole = Qt::UserRole;
-constexpr int kGivenNameRole = Qt::UserRole + 1;
-
 // A row whose tooltip tells what its given-name characters mean, one a line.
 // The text is made when the tooltip is asked for, not for each of the
 // thousands of rows a run appends.
 class NameRow : public QTableWidgetItem {
 public:
-    using QTableWidgetItem::QTableWidgetItem;
+    NameRow(const QString& caption, std::string givenName)
+        : QTableWidgetItem(caption), givenName_(std::move(givenName)) {}
 
     QVariant data(int role) const override {
         if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
-        const std::vector<std::string> characters =
-            SplitCharacters(QTableWidgetItem::data(kGivenNameRole).toString().toStdString());
+        const std::vector<std::string> characters = SplitCharacters(givenName_);
         if (characters.empty()) return {};
         return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
     }
+
+private:
+    std::string givenName_;
 };
 
 }  // namespace
@@ -45,14 +45,20 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setSelectionMode(SingleSelection);
 }
 
-int NameList::AddName(const QString& caption, const QString& surname, const QString& givenName) {
+int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+    // The origin is in place before the row, so that whoever hears of the
+    // new row finds it complete.
+    origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new NameRow(caption);
-    cell->setData(kSurnameRole, surname);
-    cell->setData(kGivenNameRole, givenName);
-    setItem(row, 0, cell);
+    const std::optional<NameOrigin>& added = origins_.back();
+    setItem(row, 0, new NameRow(caption, added ? added->givenName : std::string()));
     return row;
+}
+
+void NameList::Clear() {
+    setRowCount(0);
+    origins_.clear();
 }
 
 void NameList::changeEvent(QEvent* event) {
@@ -70,14 +76,11 @@ QString NameList::Caption(int row) const {
     return cell ? cell->text() : QString();
 }
 
-QString NameList::Surname(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kSurnameRole).toString() : QString();
-}
-
-QString NameList::GivenName(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kGivenNameRole).toString() : QString();
+const NameOrigin* NameList::Origin(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= origins_.size() || !origins_[static_cast<std::size_t>(row)]) {
+        return nullptr;
+    }
+    return &*origins_[static_cast<std::size_t>(row)];
 }
 
 QStringList NameList::Captions() const {
