@@ -33,7 +33,7 @@ bool IsUtf8(const std::string& text) {
 // Meaning and sex are null for a character the knowledge lacks, level for
 // one outside the 通用规范汉字表; readings are then empty.
 nlohmann::json DescribeCharacter(const std::string& character) {
-    const std::optional<CharacterKnowledge> knowledge = KnowledgeOf(character);
+    const CharacterKnowledge* knowledge = KnowledgeOf(character);
     const std::optional<int> level = StandardLevel(character);
     return {{"char", character},
             {"grid", GridStrokeCount(character)},

@@ -23,7 +23,7 @@ void Append(std::string& joined, std::string_view separator, std::string_view pi
 std::string CharacterMeaningsText(const std::vector<std::string>& characters, std::string_view separator) {
     std::string joined;
     for (const std::string& character : characters) {
-        const std::optional<CharacterKnowledge> knowledge = KnowledgeOf(character);
+        const CharacterKnowledge* knowledge = KnowledgeOf(character);
         Append(joined, separator, character + "：" + std::string(knowledge ? knowledge->meaning : kMissingMeaning));
     }
     return joined;

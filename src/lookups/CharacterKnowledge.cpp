@@ -6,6 +6,7 @@
 #include "embedded/StandardCharacterLevels.h"
 #include "lookups/CharacterIndex.h"
 #include "text/IntegerText.h"
+#include "text/Utf8Text.h"
 
 namespace velorin {
 
@@ -40,23 +41,31 @@ CharacterKnowledge ParseFields(const std::vector<std::string_view>& fields) {
 
 }  // namespace
 
-std::optional<CharacterKnowledge> KnowledgeOf(std::string_view character) {
-    static const CharacterIndex<std::optional<CharacterKnowledge>> index = [] {
-        CharacterIndex<std::optional<CharacterKnowledge>> entries;
+const CharacterKnowledge* KnowledgeOf(std::string_view character) {
+    static const CharacterIndex<CharacterKnowledge> index = [] {
+        CharacterIndex<CharacterKnowledge> entries;
         for (std::string_view line : Pieces(embedded::CharacterKnowledge(), '\n')) {
             std::vector<std::string_view> fields = Pieces(line, '\t');
             if (fields.size() == 5) entries.emplace(fields[0], ParseFields(fields));
         }
         return entries;
     }();
-    return ValueOf(index, character);
+    if (!text::IsOneCharacter(character)) return nullptr;
+    const auto entry = index.find(character);
+    return entry == index.end() ? nullptr : &entry->second;
 }
 
 std::optional<int> StandardLevel(std::string_view character) {
-    static const CharacterIndex<std::string_view> index = IndexKeyedRuns(embedded::StandardCharacterLevels());
-    std::string_view level = ValueOf(index, character);
-    if (level.empty()) return std::nullopt;
-    return text::TextToInteger(level);
+    static const CharacterIndex<int> index = [] {
+        CharacterIndex<int> levels;
+        for (auto [listed, level] : IndexKeyedRuns(embedded::StandardCharacterLevels())) {
+            levels.emplace(listed, text::TextToInteger(level));
+        }
+        return levels;
+    }();
+    const int level = ValueOf(index, character, 0);
+    if (level == 0) return std::nullopt;
+    return level;
 }
 
 std::string_view SuitedSexText(SuitedSex sex) {

@@ -20,9 +20,10 @@ struct CharacterKnowledge {
     std::vector<std::string_view> readings;  // with tone marks, the usual reading first
 };
 
-// The knowledge of one character; nothing for a character the knowledge
-// lacks and for any text that is not exactly one character.
-std::optional<CharacterKnowledge> KnowledgeOf(std::string_view character);
+// The knowledge of one character, which lives as long as the program; null
+// for a character the knowledge lacks and for any text that is not exactly
+// one character.
+const CharacterKnowledge* KnowledgeOf(std::string_view character);
 
 // The level (1, 2 or 3) of a character in the 通用规范汉字表; nothing for a
 // character outside the table and for any text that is not one character.

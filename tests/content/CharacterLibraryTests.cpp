@@ -55,8 +55,8 @@ TEST_P(CharacterLibrary, EveryCharacterCanBeScored) {
 
 TEST_P(CharacterLibrary, EveryCharacterHasAMeaningAStandardLevelAReadingAndSuitsTheSex) {
     for (const std::string& entry : Entries()) {
-        const std::optional<velorin::CharacterKnowledge> knowledge = velorin::KnowledgeOf(entry);
-        ASSERT_TRUE(knowledge.has_value()) << entry << " has no meaning";
+        const velorin::CharacterKnowledge* knowledge = velorin::KnowledgeOf(entry);
+        ASSERT_NE(knowledge, nullptr) << entry << " has no meaning";
         EXPECT_FALSE(knowledge->meaning.empty()) << entry;
         EXPECT_TRUE(knowledge->level == 1 || knowledge->level == 2) << entry << " is level " << knowledge->level;
         EXPECT_FALSE(knowledge->readings.empty()) << entry;

@@ -10,16 +10,16 @@
 using namespace velorin;
 
 TEST(CharacterKnowledge, GivesMeaningSexLevelAndReadings) {
-    const std::optional<CharacterKnowledge> hao = KnowledgeOf("浩");
-    ASSERT_TRUE(hao.has_value());
+    const CharacterKnowledge* hao = KnowledgeOf("浩");
+    ASSERT_NE(hao, nullptr);
     EXPECT_EQ(hao->meaning, "水势盛大，引申为广大、豪迈");
     EXPECT_EQ(hao->sex, SuitedSex::Boy);
     EXPECT_EQ(hao->level, 1);
     EXPECT_EQ(hao->readings, (std::vector<std::string_view>{"hào"}));
 
     // A character of several readings lists the usual one first.
-    const std::optional<CharacterKnowledge> xing = KnowledgeOf("行");
-    ASSERT_TRUE(xing.has_value());
+    const CharacterKnowledge* xing = KnowledgeOf("行");
+    ASSERT_NE(xing, nullptr);
     ASSERT_GE(xing->readings.size(), 2u);
     EXPECT_EQ(xing->readings.front(), "xíng");
     EXPECT_NE(std::find(xing->readings.begin(), xing->readings.end(), "háng"), xing->readings.end());
@@ -31,7 +31,7 @@ TEST(CharacterKnowledge, GivesMeaningSexLevelAndReadings) {
 
 TEST(CharacterKnowledge, HasNothingForUnknownCharactersAndOtherTexts) {
     for (const char* text : {"囍", "䶮", "浩然", "", "a", "\xE6\xB5"}) {
-        EXPECT_FALSE(KnowledgeOf(text).has_value()) << text;
+        EXPECT_EQ(KnowledgeOf(text), nullptr) << text;
     }
 }
 
