@@ -8,6 +8,7 @@
 
 #include "BenchmarkTargets.h"
 #include "LinearScanLookups.h"
+#include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
 #include "text/GbkCodec.h"
@@ -52,6 +53,10 @@ VELORIN_LOOKUP_ROWS(KangxiStrokeCount, LinearKangxiStrokeCount);
 VELORIN_LOOKUP_ROWS(FallbackStrokeCount, LinearFallbackStrokeCount);
 VELORIN_LOOKUP_ROWS(PronunciationElement, LinearPronunciationElement);
 VELORIN_LOOKUP_ROWS(CarriedFirstReading, LinearFirstReading);
+// The report's meaning and registration lines: the knowledge holds a
+// character's meaning and readings, the levels every character of the table.
+BENCHMARK(BM_Lookup<velorin::KnowledgeOf>)->Name("KnowledgeOf/indexed");
+BENCHMARK(BM_Lookup<velorin::StandardLevel>)->Name("StandardLevel/indexed");
 
 int main(int argc, char** argv) {
     velorin::bench::Targets targets;

@@ -2,7 +2,8 @@
 """Writes the carried character tables as constant C++ arrays.
 
 The build runs this on data/GridStrokeTable.txt, FallbackStrokeTable.txt,
-PronunciationElementLists.txt, TraditionalFormTable.txt and PinyinTable.txt
+PronunciationElementLists.txt, StandardCharacterLevels.txt,
+TraditionalFormTable.txt and PinyinTable.txt
 and compiles what it writes into the program, so the lookups read read-only
 data by code point and nothing is indexed when the program starts.
 
@@ -63,6 +64,18 @@ def elements(text):
     return facts
 
 
+def standard_levels(text):
+    # Lines "1 一乙二…": the level of the 通用规范汉字表, then its characters.
+    facts = {}
+    for line in text.split("\n"):
+        key, space, run = line.partition(" ")
+        if not space:
+            continue
+        for character in run:
+            facts[character] = int(key)
+    return facts
+
+
 def traditional_forms(text):
     # "万萬与與…": each character followed by its traditional form.
     pairs = text.rstrip("\n")
@@ -106,13 +119,14 @@ def main():
     written = written_strokes(read("FallbackStrokeTable.txt").decode("utf-8"))
     element = elements(read("PronunciationElementLists.txt").decode("utf-8"))
     traditional = traditional_forms(read("TraditionalFormTable.txt").decode("utf-8"))
+    level = standard_levels(read("StandardCharacterLevels.txt").decode("utf-8"))
     reading = readings(read("PinyinTable.txt"))
     for name, counts in (("grid", grid), ("written", written)):
         bad = [c for c, n in counts.items() if not 1 <= n <= 255]
         if bad:
             sys.exit(f"{name} stroke counts outside 1..255: {bad[:5]}")
 
-    characters = sorted(set(grid) | set(written) | set(element) | set(traditional) | set(reading), key=ord)
+    characters = sorted(set(grid) | set(written) | set(element) | set(traditional) | set(reading) | set(level), key=ord)
     if any(ord(c) > LAST_CODE_POINT for c in characters) or len(characters) >= 0xFFFF:
         sys.exit("a character lies beyond the pages the tables cover")
     number_of = {c: n + 1 for n, c in enumerate(characters)}
@@ -142,7 +156,7 @@ def main():
     lines += ["};", "", f"const CharacterFacts kFacts[{len(characters) + 1}] = {{", "    {},"]
     for c in characters:
         offset, length = reading.get(c, (0, 0))
-        lines.append(f"    {{{grid.get(c, 0)}, {written.get(c, 0)}, {element.get(c, 0)}, "
+        lines.append(f"    {{{grid.get(c, 0)}, {written.get(c, 0)}, {element.get(c, 0)}, {level.get(c, 0)}, "
                      f"{traditional.get(c, 0):#x}, {offset}, {length}}},")
     lines += [
         "};",

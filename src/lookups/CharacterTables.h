@@ -14,6 +14,7 @@ struct CharacterFacts {
     std::uint8_t gridStrokes = 0;      // GridStrokeTable
     std::uint8_t writtenStrokes = 0;   // FallbackStrokeTable
     std::uint8_t element = 0;          // PronunciationElementLists: 1..5 for 金 木 水 火 土
+    std::uint8_t standardLevel = 0;    // StandardCharacterLevels: 1..3 in the 通用规范汉字表
     char32_t traditional = 0;          // TraditionalFormTable
     std::uint32_t readingsOffset = 0;  // the readings ("zhāng,zhàng,") in PinyinTable's bytes
     std::uint32_t readingsSize = 0;

@@ -1,5 +1,5 @@
 // The arrays compiled into the program answer, for every character, what the
-// carried text tables say when read by the text readers of CharacterIndex.
+// carried text tables (strokes, elements, levels, traditional forms, readings) say when read by the text readers of CharacterIndex.
 #include "lookups/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,13 @@
 #include "embedded/GridStrokeTable.h"
 #include "embedded/PinyinTable.h"
 #include "embedded/PronunciationElementLists.h"
+#include "embedded/StandardCharacterLevels.h"
 #include "embedded/TraditionalFormTable.h"
 #include "lookups/CharacterIndex.h"
+#include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
+#include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -41,6 +44,7 @@ TEST(CharacterTables, EveryCharacterAnswersAsTheTextTables) {
     const CharacterIndex<std::string_view> elements = IndexKeyedRuns(embedded::PronunciationElementLists());
     const CharacterIndex<std::string_view> readings = IndexReadings(embedded::PinyinTable());
     const CharacterIndex<std::string> traditional = TraditionalFormsOfText();
+    const CharacterIndex<std::string_view> levels = IndexKeyedRuns(embedded::StandardCharacterLevels());
     ASSERT_GT(grid.size(), 20000u);
     ASSERT_GT(traditional.size(), 3000u);
 
@@ -54,6 +58,8 @@ TEST(CharacterTables, EveryCharacterAnswersAsTheTextTables) {
         ASSERT_EQ(PronunciationElement(c), ValueOf(elements, c)) << c;
         const std::string_view readingsText = ValueOf(readings, c);
         ASSERT_EQ(CarriedFirstReading(c), readingsText.substr(0, readingsText.find(','))) << c;
+        const std::string_view level = ValueOf(levels, c);
+        ASSERT_EQ(StandardLevel(c), level.empty() ? std::nullopt : std::optional(text::TextToInteger(level))) << c;
         const auto form = traditional.find(c);
         ASSERT_EQ(ToTraditional(c), form == traditional.end() ? c : form->second) << c;
     }
