@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
 #include <span>
 
 #include "birthchart/LunarMonths.h"
@@ -24,7 +23,13 @@ struct DayAndHour {
 };
 
 DayAndHour AsDayAndHour(const DateTime& moment) {
-    const long long seconds = std::llround(moment.Days() * kSecondsPerDay);
+    // Rounded half away from zero without a library call (charts are made by
+    // the million); a moment beyond any calendar, or not a number, becomes
+    // one long before the range.
+    constexpr double kFarSeconds = 1e15;
+    double scaled = moment.Days() * kSecondsPerDay;
+    if (!(scaled > -kFarSeconds && scaled < kFarSeconds)) scaled = -kFarSeconds;
+    const auto seconds = static_cast<long long>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
     const long long day = (seconds >= 0 ? seconds : seconds - kSecondsPerDay + 1) / kSecondsPerDay;
     return {day, static_cast<int>((seconds - day * kSecondsPerDay) / 3600), static_cast<double>(seconds) / kSecondsPerDay};
 }
@@ -47,12 +52,27 @@ constexpr int kCycleStepOfFirstTermMonth = 13;
 constexpr int kCycleStartYear = 1984;
 
 // Number of the monthly term (0 = 小寒 of kFirstTermYear) in force at a moment.
+// Index of the last of `count` ascending entries (`at(i)`, about `spacing`
+// apart from `at(0)` on) that is at or before `value`; -1 when none is. The
+// spacing gives a guess a step or two away, and stepping settles it, so a
+// chart costs no search.
+template <typename At>
+std::ptrdiff_t LastAtOrBefore(std::ptrdiff_t count, double value, double spacing, At at) {
+    const double guess = std::clamp((value - at(0)) / spacing, -1.0, static_cast<double>(count - 1));
+    auto i = static_cast<std::ptrdiff_t>(guess);
+    while (i >= 0 && at(i) > value) --i;
+    while (i + 1 < count && at(i + 1) <= value) ++i;
+    return i;
+}
+
 int MonthlyTermAt(double days) {
-    // The monthly terms are the even entries of the term table.
+    // The monthly terms are the even entries of the term table, a twelfth of
+    // a year apart on average.
+    constexpr double kDaysPerMonthlyTerm = 365.2422 / 12;
     const std::span<const double> terms = SolarTermMoments();
-    const auto monthlyTerms = std::views::iota(std::size_t{0}, terms.size() / 2);
-    const auto next = std::ranges::partition_point(monthlyTerms, [&](std::size_t m) { return terms[2 * m] <= days; });
-    return static_cast<int>(next - monthlyTerms.begin()) - 1;
+    const auto monthlyTerms = static_cast<std::ptrdiff_t>(terms.size() / 2);
+    return static_cast<int>(LastAtOrBefore(monthlyTerms, days, kDaysPerMonthlyTerm,
+                                           [&](std::ptrdiff_t m) { return terms[static_cast<std::size_t>(2 * m)]; }));
 }
 
 // The year pillar in force while monthly term `monthlyTerm` is.
@@ -93,9 +113,11 @@ std::optional<LunarDate> LunarDateOf(const DateTime& moment) {
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return std::nullopt;
     const std::span<const LunarMonth> months = LunarMonths();
-    const auto next = std::upper_bound(months.begin(), months.end(), at.day,
-                                       [](long long day, const LunarMonth& month) { return day < month.firstDay; });
-    const LunarMonth& month = *(next - 1);
+    constexpr double kSynodicMonthDays = 29.530588853;
+    const std::ptrdiff_t index =
+        LastAtOrBefore(static_cast<std::ptrdiff_t>(months.size()), static_cast<double>(at.day), kSynodicMonthDays,
+                       [&](std::ptrdiff_t m) { return static_cast<double>(months[static_cast<std::size_t>(m)].firstDay); });
+    const LunarMonth& month = months[static_cast<std::size_t>(index)];
     return LunarDate{month.year, month.month, static_cast<int>(at.day - month.firstDay) + 1, month.leap};
 }
 

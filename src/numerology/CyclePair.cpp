@@ -35,11 +35,6 @@ std::string_view CharacterAt(std::string_view characters, int index) {
 
 }  // namespace
 
-CyclePair CyclePair::AfterSteps(long long steps) {
-    const long long step = steps % kCycleLength;
-    return CyclePair(static_cast<int>(step < 0 ? step + kCycleLength : step) + 1);
-}
-
 std::optional<CyclePair> CyclePair::Numbered(int index) {
     if (index < 1 || index > kCycleLength) return std::nullopt;
     return CyclePair(index);

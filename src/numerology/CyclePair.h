@@ -17,7 +17,10 @@ inline constexpr int kCycleLength = 60;
 class CyclePair {
 public:
     // The pair any whole count of steps after 甲子 (0 → 甲子, 60 → 甲子, -1 → 癸亥).
-    static CyclePair AfterSteps(long long steps);
+    static CyclePair AfterSteps(long long steps) {
+        const long long step = steps % kCycleLength;
+        return CyclePair(static_cast<int>(step < 0 ? step + kCycleLength : step) + 1);
+    }
     // The pair numbered 1..60; none for any other number.
     static std::optional<CyclePair> Numbered(int index);
     // The pair a two-character text names ("甲子"); none for any other text.
