@@ -3,6 +3,7 @@
 // start-up and handed to every window that reads or writes it.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "birthchart/ElementBalance.h"
 #include "platform/DateTime.h"
@@ -20,9 +21,10 @@ struct SharedState {
     // A generation run has started with the fixed character ticked: the score
     // of a generated row then stands over the report's own score.
     bool fixedCharacterUsed = false;
-    // Where every generation run reads the character libraries zm.fne and
-    // zw.fne: the program's own directory.
-    std::string libraryDirectory = RunDirectory();
+    // Where every generation run looks for the character libraries zm.fne
+    // and zw.fne, in order: the program's own directory, the user's data
+    // folder, the installed data folder.
+    std::vector<std::string> libraryFolders = DataFolders();
 };
 
 }  // namespace velorin::app

@@ -83,7 +83,7 @@ int Generate(const GenerateOptions& options) {
     request.month = birth->month;
     request.day = birth->day;
     request.hour = birth->hour.value_or(5);
-    request.libraryDirectory = RunDirectory();
+    request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
     request.seed = options.seed;
     request.nameLimit = options.names;

@@ -26,7 +26,7 @@ struct GenerationRequest {
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;      // 编辑框_固定字 as typed (not trimmed), ticked or not
     int year = 2016, month = 5, day = 5, hour = 5;  // 编辑框7, 8, 9, 11
-    std::string libraryDirectory;    // where zm.fne and zw.fne are (the run directory)
+    std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
     std::string libraryFile;         // when set, this file instead of the sex's file
     std::optional<std::uint64_t> seed;  // when set, repeats a run; otherwise clock + birth date
     int nameLimit = 5000;

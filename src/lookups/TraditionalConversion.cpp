@@ -1,7 +1,7 @@
 // ToTraditional through OpenCC, with a configuration that uses only its
 // character dictionary: one character in, one character out, ASCII untouched.
-// The configuration ships beside the program; OpenCC finds the dictionary in
-// its own data folder.
+// The configuration is looked for where the character libraries are; OpenCC
+// finds the dictionary in its own data folder.
 #include <opencc/SimpleConverter.hpp>
 
 #include <memory>
@@ -16,7 +16,9 @@ namespace {
 // Null when the configuration or the dictionary cannot be loaded.
 std::unique_ptr<opencc::SimpleConverter> LoadConverter() {
     try {
-        return std::make_unique<opencc::SimpleConverter>(RunDirectory() + "/s2t-characters.json");
+        const std::optional<std::string> configuration = FindDataFile(DataFolders(), "s2t-characters.json");
+        if (!configuration) return nullptr;
+        return std::make_unique<opencc::SimpleConverter>(*configuration);
     } catch (...) {
         return nullptr;
     }

@@ -208,7 +208,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.month = text::TextToInteger(date.month);
     request.day = text::TextToInteger(date.day);
     request.hour = text::TextToInteger(date.hour);
-    request.libraryDirectory = state_.libraryDirectory;
+    request.libraryFolders = state_.libraryFolders;
     return request;
 }
 

@@ -105,7 +105,7 @@ TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGiven) {
 TEST(BirthChartWindow, ShowsTheMomentOfARunStartedAfterItWasFirstOpened) {
     MainWindowHarness harness;
     QTemporaryDir folder;
-    harness.state.libraryDirectory = folder.path().toStdString();
+    harness.state.libraryFolders = {folder.path().toStdString()};
     QFile library(folder.filePath("zm.fne"));
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.write(QByteArray::fromStdString(text::Utf8ToGbk("浩\r\n").text));
