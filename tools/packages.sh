@@ -1,11 +1,12 @@
-# The Debian packages the build, the tests and the program need.
+# The Debian packages the build, the tests and the program need. opencc and
+# libopencc-data serve only the table generator, which the tests re-run.
 BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libicu-dev libopencc-dev opencc libopencc-data
+  qt6-base-dev qt6-svg-dev libicu-dev opencc libopencc-data
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data python3 help2man librsvg2-bin
 )
-RUNTIME_PACKAGES=(fonts-noto-cjk libopencc-data)
+RUNTIME_PACKAGES=(fonts-noto-cjk)
 # What tools/package needs besides the build: dpkg-shlibdeps and file, with
 # which CPack finds the package's dependencies.
 PACKAGING_PACKAGES=(dpkg-dev file)
