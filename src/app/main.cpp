@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/ApplicationIdentity.h"
-#include "app/SharedState.h"
+#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "ui/SystemDesktop.h"
 
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     velorin::app::NameApplication();
-    velorin::app::SharedState state;
+    velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);
     window.show();
