@@ -29,7 +29,7 @@ GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDat
     request.fixedCharacterTicked = options.fixed.has_value();
     request.fixedCharacter = options.fixed.value_or("");
     request.birthDate = birthDate;
-    request.libraryDirectory = RunDirectory();
+    request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
     return request;
 }
