@@ -52,27 +52,16 @@ def written_strokes(text):
     return {c: int(v) for c, v in characters_with_values(text, end).items()}
 
 
-def elements(text):
-    # Lines "土 又一乙…": a character in several lists takes the last list's.
+def keyed_runs(text, value_of_key):
+    """Lines "key run": each character of the run gets the value of the key;
+    a character in several runs takes the last one's."""
     facts = {}
     for line in text.split("\n"):
         key, space, run = line.partition(" ")
         if not space:
             continue
         for character in run:
-            facts[character] = ELEMENTS.index(key) + 1
-    return facts
-
-
-def standard_levels(text):
-    # Lines "1 一乙二…": the level of the 通用规范汉字表, then its characters.
-    facts = {}
-    for line in text.split("\n"):
-        key, space, run = line.partition(" ")
-        if not space:
-            continue
-        for character in run:
-            facts[character] = int(key)
+            facts[character] = value_of_key(key)
     return facts
 
 
@@ -117,9 +106,10 @@ def main():
 
     grid = grid_strokes(read("GridStrokeTable.txt").decode("utf-8"))
     written = written_strokes(read("FallbackStrokeTable.txt").decode("utf-8"))
-    element = elements(read("PronunciationElementLists.txt").decode("utf-8"))
+    # "土 又一乙…": an element's characters; "1 一乙二…": a level's.
+    element = keyed_runs(read("PronunciationElementLists.txt").decode("utf-8"), lambda key: ELEMENTS.index(key) + 1)
     traditional = traditional_forms(read("TraditionalFormTable.txt").decode("utf-8"))
-    level = standard_levels(read("StandardCharacterLevels.txt").decode("utf-8"))
+    level = keyed_runs(read("StandardCharacterLevels.txt").decode("utf-8"), int)
     reading = readings(read("PinyinTable.txt"))
     for name, counts in (("grid", grid), ("written", written)):
         bad = [c for c, n in counts.items() if not 1 <= n <= 255]
