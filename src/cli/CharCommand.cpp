@@ -1,7 +1,5 @@
 // velorin-cli char TEXT [--json]: the strokes, element, traditional form and
 // reading of each character of a text.
-#include <unicode/ustring.h>
-
 #include <iostream>
 #include <memory>
 #include <string>
@@ -19,13 +17,6 @@ struct CharOptions {
     std::string text;
     bool json = false;
 };
-
-bool IsUtf8(const std::string& text) {
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
-    return error != U_INVALID_CHAR_FOUND && error != U_ILLEGAL_ARGUMENT_ERROR;
-}
 
 nlohmann::json DescribeCharacter(const std::string& character) {
     return {{"char", character},
@@ -51,10 +42,6 @@ std::string PlainLine(const nlohmann::json& description) {
 int DescribeCharacters(const CharOptions& options) {
     if (options.text.empty()) {
         std::cerr << "请输入要查询的汉字\n";
-        return 1;
-    }
-    if (!IsUtf8(options.text)) {
-        std::cerr << "输入的文字编码无效\n";
         return 1;
     }
     for (const std::string& character : text::Characters(options.text)) {

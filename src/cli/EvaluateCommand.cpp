@@ -53,11 +53,14 @@ std::string AnsiColoured(std::string_view text, std::uint32_t bbggrr) {
 }
 
 int PrintReport(const EvaluateOptions& options) {
-    if (text::TrimBlanks(options.surname).empty()) {
+    // Blanks around the names are dropped, as the window drops them.
+    const std::string surname = text::TrimBlanks(options.surname);
+    const std::string given = text::TrimBlanks(options.given);
+    if (surname.empty()) {
         std::cerr << "请填写姓氏\n";
         return 1;
     }
-    if (text::TrimBlanks(options.given).empty()) {
+    if (given.empty()) {
         std::cerr << "请填写名字\n";
         return 1;
     }
@@ -69,8 +72,8 @@ int PrintReport(const EvaluateOptions& options) {
 
     // One birth date serves the chart, the birth-date term of the score and the star sign.
     EvaluationRequest request;
-    request.surname = options.surname;
-    request.givenName = options.given;
+    request.surname = surname;
+    request.givenName = given;
     request.birthMoment = DateTime::FromParts(birth->year, birth->month, birth->day, birth->hour.value_or(0));
     request.scoreYear = birth->year, request.scoreMonth = birth->month, request.scoreDay = birth->day;
     request.starSignMonth = birth->month, request.starSignDay = birth->day;

@@ -42,7 +42,8 @@ int PrintScore(const ScoreOptions& options) {
         std::cerr << "请填写姓氏\n";
         return 1;
     }
-    const std::vector<std::string> characters = text::Characters(options.given);
+    const std::string given = text::TrimBlanks(options.given);
+    const std::vector<std::string> characters = text::Characters(given);
     if (characters.empty() || characters.size() > 3) {
         std::cerr << "名字应为1到3个字\n";
         return 1;
@@ -63,7 +64,7 @@ int PrintScore(const ScoreOptions& options) {
     name.surname = surname;
     name.givenCount = static_cast<int>(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) name.picks[i] = characters[i];
-    name.givenName = options.given;
+    name.givenName = given;
     name.fixedCharacterTicked = options.fixed.has_value();
     name.fixedPosition = options.position;
     name.year = birth->year;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "birthchart/ElementBalance.h"
 #include "generation/CharacterLibrary.h"
@@ -56,44 +57,55 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{"请填写姓氏", true};
         return start;
     }
-    start.clearResultList = true;
-    const DateTime birthMoment = DateTime::FromParts(request.year, request.month, request.day, request.hour);
-    start.chartMoment = birthMoment;
-
     const std::string path = request.libraryFile.empty()
                                  ? request.libraryDirectory + "/" + LibraryFileName(request.sex)
                                  : request.libraryFile;
-    std::string content;
-    if (!FileExists(path)) {
-        start.message = LibraryMessage(request.sex, "不存在");
+    LibraryFile file;
+    try {
+        file = ReadLibraryFile(path);
+    } catch (const std::bad_alloc&) {
+        start.message = StartMessage{"内存不足 无法生成", false};
         return start;
     }
-    if (!ReadWholeFile(path, content)) {
-        start.message = LibraryMessage(request.sex, "无法读取");
+    // Refused before anything changes: the lists keep what they show.
+    if (file.problem == LibraryProblem::TooLarge) {
+        start.message = StartMessage{"字库文件过大 无法生成", false};
         return start;
     }
-    run.library = LibraryEntries(content);
+    start.clearResultList = true;
+    const DateTime birthMoment = DateTime::FromParts(request.year, request.month, request.day, request.hour);
+    start.chartMoment = birthMoment;
+    if (file.problem != LibraryProblem::None) {
+        start.message = LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取");
+        return start;
+    }
+    run.library = std::move(file.library);
+    if (const int skipped = run.library.SkippedLines(); skipped > 0) {
+        start.notice = "字库中有 " + text::IntegerText(skipped) + " 行无法识别，已跳过";
+    }
     if (run.library.empty()) {
         start.message = LibraryMessage(request.sex, "为空");
         return start;
     }
 
     run.fixedCharacter = request.fixedCharacter;
-    run.seed = request.seed.value_or(static_cast<std::uint64_t>(
-        static_cast<long long>(UptimeMilliseconds()) +
-        BirthDateSeedNumber(request.year, request.month, request.day)));
+    // Unsigned, so that the sum wraps instead of overflowing (a negative
+    // birth-date number subtracts, as in signed arithmetic).
+    run.seed = request.seed.value_or(UptimeMilliseconds() + static_cast<std::uint64_t>(BirthDateSeedNumber(
+                                                                request.year, request.month, request.day)));
     run.lackingText = ElementBalanceOf(birthMoment).lackingText;
     run.lackingElement = FirstLackingElement(run.lackingText);
     run.nameLimit = request.nameLimit;
     return start;
 }
 
-GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
+namespace {
+
+GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
     RandomSource random(run.seed);
     const auto lastEntry = static_cast<long long>(run.library.size()) - 1;
     ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, 5000)));
     int consecutiveRepeats = 0;
-    GenerationOutcome outcome;
     while (outcome.namesMade < run.nameLimit) {
         const NameSettings settings = controls.CurrentSettings();
         const int count = std::clamp(settings.givenCount, 1, 3);
@@ -139,6 +151,19 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
     }
     outcome.ended = GenerationEnd::Limit;
     return outcome;
+}
+
+}  // namespace
+
+GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
+    GenerationOutcome outcome;
+    try {
+        return RunUntilItEnds(run, controls, outcome);
+    } catch (const std::bad_alloc&) {
+        // The names listed so far stay listed.
+        outcome.ended = GenerationEnd::OutOfMemory;
+        return outcome;
+    }
 }
 
 }  // namespace velorin

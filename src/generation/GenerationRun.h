@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/CharacterLibrary.h"
 #include "platform/DateTime.h"
 
 namespace velorin {
@@ -42,7 +43,7 @@ struct StartMessage {
 struct PreparedRun {
     std::string surname;                   // trimmed
     std::string fixedCharacter;            // as typed; placed while 选择框1 is ticked
-    std::vector<std::string> library;      // the entries, never empty
+    CharacterLibrary library;              // the entries, never empty
     std::string lackingText;               // "木  火  ", empty when nothing lacks
     std::string lackingElement;            // its first element, compared with the given characters
     std::uint64_t seed = 0;
@@ -54,11 +55,13 @@ struct GenerationStart {
     bool clearResultList = false;          // clear 超级列表框1 (the checks passed the surname)
     std::optional<DateTime> chartMoment;   // the birth moment, for ChartMoment when the chart was requested
     std::optional<StartMessage> message;   // the run does not start
+    std::string notice;                    // lines of the library that were skipped, for the status line
     PreparedRun run;                       // ready to go when there is no message
 };
 
 // The checks and preparations of a click on the start button, in order:
-// the fixed character, the surname, the library file and its entries.
+// the fixed character, the surname, the library file and its entries. Memory
+// that runs out while the library is read ends the start with a message.
 GenerationStart StartGeneration(const GenerationRequest& request);
 
 // The birth-date part of a run's seed: the three numbers written one after
@@ -103,13 +106,17 @@ public:
     virtual void ProcessPendingEvents(int namesMade) = 0;
 };
 
-enum class GenerationEnd { Limit, Repeats, Stopped };
+enum class GenerationEnd { Limit, Repeats, Stopped, OutOfMemory };
+
+// Shown when memory ran out during a run.
+inline constexpr std::string_view kOutOfMemoryMessage = "内存不足 生成已停止";
 
 struct GenerationOutcome {
     int namesMade = 0;  // listed names and repeats
     GenerationEnd ended = GenerationEnd::Limit;
 };
 
+// Memory that runs out during the run ends it (GenerationEnd::OutOfMemory).
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls);
 
 }  // namespace velorin

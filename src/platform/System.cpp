@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <time.h>
 
 namespace velorin {
@@ -25,19 +24,22 @@ std::string RunDirectory() {
     return executable.parent_path().string();
 }
 
-bool FileExists(const std::string& path) {
+FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-bool ReadWholeFile(const std::string& path, std::string& content) {
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return FileRead::Missing;
+    if (error || !fs::is_regular_file(status)) return FileRead::Unreadable;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) return FileRead::Unreadable;
+    if (size > limit) return FileRead::TooLarge;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad()) return false;
-    content = std::move(buffer).str();
-    return true;
+    if (!file) return FileRead::Unreadable;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(file.gcount()) != size) return FileRead::Unreadable;
+    content = std::move(bytes);
+    return FileRead::Done;
 }
 
 }  // namespace velorin

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,9 +11,15 @@ std::uint64_t UptimeMilliseconds();
 // The program's own directory, without a trailing separator.
 std::string RunDirectory();
 
-bool FileExists(const std::string& path);
+enum class FileRead {
+    Done,
+    Missing,     // nothing by that name
+    Unreadable,  // a directory, a device, or a file that cannot be opened or read
+    TooLarge,    // more than the limit; nothing was read
+};
 
-// The whole content of a file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& content);
+// The whole content of a regular file of at most `limit` bytes, read into
+// memory of exactly its size.
+FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit);
 
 }  // namespace velorin

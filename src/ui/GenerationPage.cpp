@@ -103,6 +103,7 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     progress_->setFormat("已生成名字：%v / %m");
     progress_->setRange(0, GenerationRequest{}.nameLimit);
     progress_->setValue(0);
+    libraryNotice_ = MakeLabel("标签_字库提示", {});
     auto* candidateHint = MakeLabel("标签10", TopToBottom("候选名字列表 双击可查看详细解释："));
     candidateHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* clear = MakeButton("按钮4", "清空候选名字");
@@ -175,6 +176,7 @@ void GenerationPage::RunGeneration() {
     if (start.fixedCharacterUsed) state_.fixedCharacterUsed = true;
     if (start.clearResultList) results_->Clear();
     if (start.chartMoment && state_.chartRequested) state_.chartMoment = *start.chartMoment;
+    if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
     if (start.message) {
         desktop_.ShowMessage(this, FromUtf8(start.message->text),
                              start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
@@ -191,6 +193,7 @@ void GenerationPage::RunGeneration() {
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
+    if (outcome.ended == GenerationEnd::OutOfMemory) desktop_.ShowMessage(this, FromUtf8(kOutOfMemoryMessage), MessageIcon::None);
 }
 
 BirthDateTexts GenerationPage::BirthDate() const {

@@ -12,7 +12,7 @@ bool operator==(const FourPillars& a, const FourPillars& b) {
 }
 
 TEST(FourPillars, NoPillarsForTheZeroMomentAndUpTo1900) {
-    for (const DateTime& moment : {DateTime(), DateTime(-400.5), DateTime::FromParts(1900, 12, 31, 23)}) {
+    for (const DateTime& moment : {DateTime(), *DateTime::FromDays(-400.5), DateTime::FromParts(1900, 12, 31, 23)}) {
         FourPillars pillars = kUntouched;
         EXPECT_FALSE(FourPillarsOf(moment, pillars));
         EXPECT_TRUE(pillars == kUntouched);

@@ -16,8 +16,8 @@ namespace {
 // 05:00, 己巳 丙子 丙寅 辛卯) and one that lacks 木 and 火 (1952-08-10 01:00,
 // 壬辰 戊申 戊子 癸丑). Written as numbers because tables of cases are made
 // before main, when no other file's constants may be relied on.
-const DateTime kCompleteChart(32874 + 5 / 24.0);
-const DateTime kLacksWoodAndFire(19216 + 1 / 24.0);
+const DateTime kCompleteChart = *DateTime::FromDays(32874 + 5 / 24.0);
+const DateTime kLacksWoodAndFire = *DateTime::FromDays(19216 + 1 / 24.0);
 
 EvaluationRequest Request(std::string surname, std::string given, DateTime moment = kCompleteChart) {
     EvaluationRequest request;
