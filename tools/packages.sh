@@ -6,3 +6,5 @@ BUILD_PACKAGES=(
   unicode-data python3
 )
 RUNTIME_PACKAGES=(fonts-noto-cjk libopencc-data)
+# tools/fuzz only: clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/StarSign.h"
+#include "text/IntegerText.h"
 
 namespace velorin {
 
@@ -177,6 +178,15 @@ TEST(EvaluationReport, TheStarSignComesFromItsOwnMonthAndDay) {
     EvaluationRequest request = Request("张", "伟");
     request.starSignMonth = 0, request.starSignDay = 0;
     EXPECT_EQ(BuildEvaluationReport(request).lines.back().text, "0月0日\r\n\r\n\r\n\r\n");
+}
+
+// Boxes holding more than a whole number can: read as the largest one, they
+// must not overflow the score's sum.
+TEST(EvaluationReport, MonthAndDayBoxesOf99999999999KeepTheScoreInRange) {
+    EvaluationRequest request = Request("张", "伟");
+    request.scoreMonth = request.scoreDay = text::TextToInteger("99999999999");
+    request.starSignMonth = request.starSignDay = request.scoreMonth;
+    EXPECT_EQ(BuildEvaluationReport(request).score, "100");
 }
 
 }  // namespace
