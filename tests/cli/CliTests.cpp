@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 TEST(Cli, PrintsVersionAndHelp) {
     CliResult version = RunCli("--version");
@@ -59,6 +60,16 @@ TEST(Cli, NumbersAreDecimal) {
         EXPECT_EQ(result.out.substr(0, result.out.find('\n')), c.firstLine) << c.arguments;
     }
     EXPECT_EQ(RunCli("number81 0x10").exitCode, 2);
+
+    // 0144 is 144, above every score; read as octal it would be 100.
+    auto candidates = [](const std::string& threshold) {
+        const CliResult result = RunCli("generate --surname 张 --names 300 --seed 1 --json --threshold " + threshold);
+        int count = 0;
+        for (const auto& name : nlohmann::json::parse(result.out)["names"]) count += name["candidate"].get<bool>();
+        return count;
+    };
+    EXPECT_GT(candidates("100"), 0);
+    EXPECT_EQ(candidates("0144"), 0);
 }
 
 TEST(Cli, SeedsAreWholeNumbersFrom0To2To64Minus1) {
