@@ -21,44 +21,75 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
 
-struct MarkedEncoding {
-    Encoding encoding;
-    std::string_view rest;  // the content after its byte-order mark
-};
+// Longer lines are no entry a name is made of; they are skipped unread, so
+// that neither a file of one huge line nor its decoding takes much memory.
+constexpr std::size_t kLongestLine = 1024;
 
-std::optional<MarkedEncoding> ByteOrderMark(std::string_view content) {
-    for (auto [mark, encoding] : {std::pair{kUtf8Mark, Encoding::Utf8}, std::pair{kUtf16LEMark, Encoding::Utf16LE},
-                                  std::pair{kUtf16BEMark, Encoding::Utf16BE}}) {
-        if (content.starts_with(mark)) return MarkedEncoding{encoding, content.substr(mark.size())};
-    }
-    return std::nullopt;
-}
+// Cuts content delivered in pieces into lines. The first piece's byte-order
+// mark settles the encoding; every "\r" and "\n" (a byte, or a UTF-16 unit)
+// ends a line, so "\r\n" leaves an empty line, which readers pass over. A
+// break byte never occurs inside a GBK or UTF-8 character. Pieces other than
+// the last must have an even size, so that UTF-16 units never straddle two,
+// and the first must hold a whole byte-order mark.
+class LineSplitter {
+public:
+    // The encoding named by a byte-order mark, known after the first piece.
+    std::optional<Encoding> Marked() const { return marked_; }
 
-// Calls `line` with the bytes of every line: line breaks are "\r\n", "\n"
-// or "\r", as one or two bytes (unitSize 1) or UTF-16 units (unitSize 2,
-// `lowFirst` telling the byte order). A break byte never occurs inside a
-// GBK or UTF-8 character, and a UTF-16 break is a whole unit.
-template <typename LineHandler>
-void ForEachLine(std::string_view content, std::size_t unitSize, bool lowFirst, LineHandler&& line) {
-    auto unitAt = [&](std::size_t at) -> unsigned {
-        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(content[i]); };
-        if (unitSize == 1) return byte(at);
-        return lowFirst ? byte(at) | byte(at + 1) << 8 : byte(at) << 8 | byte(at + 1);
-    };
-    std::size_t start = 0, at = 0;
-    while (at + unitSize <= content.size()) {
-        const unsigned unit = unitAt(at);
-        if (unit != '\n' && unit != '\r') {
-            at += unitSize;
-            continue;
+    // Calls `line` with each line the piece completes; the last piece
+    // completes the last line.
+    template <typename LineHandler>
+    void Add(std::string_view piece, bool last, LineHandler&& line) {
+        if (!started_) Start(piece);
+        std::size_t start = 0;
+        for (std::size_t at = 0; at + unitSize_ <= piece.size(); at += unitSize_) {
+            if (!IsBreak(piece, at)) continue;
+            if (pending_.empty()) {
+                line(piece.substr(start, at - start));
+            } else {
+                Keep(piece.substr(start, at - start));
+                line(std::string_view(pending_));
+                pending_.clear();
+            }
+            start = at + unitSize_;
         }
-        line(content.substr(start, at - start));
-        at += unitSize;
-        if (unit == '\r' && at + unitSize <= content.size() && unitAt(at) == '\n') at += unitSize;
-        start = at;
+        Keep(piece.substr(start));
+        if (last && !pending_.empty()) {
+            line(std::string_view(pending_));
+            pending_.clear();
+        }
     }
-    if (start < content.size()) line(content.substr(start));
-}
+
+private:
+    void Start(std::string_view& piece) {
+        started_ = true;
+        for (auto [mark, encoding] : {std::pair{kUtf8Mark, Encoding::Utf8}, std::pair{kUtf16LEMark, Encoding::Utf16LE},
+                                      std::pair{kUtf16BEMark, Encoding::Utf16BE}}) {
+            if (!piece.starts_with(mark)) continue;
+            marked_ = encoding;
+            piece.remove_prefix(mark.size());
+            unitSize_ = encoding == Encoding::Utf8 ? 1 : 2;
+            return;
+        }
+    }
+
+    bool IsBreak(std::string_view piece, std::size_t at) const {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(piece[i]); };
+        unsigned unit = byte(at);
+        if (unitSize_ == 2) unit = marked_ == Encoding::Utf16LE ? unit | byte(at + 1) << 8 : unit << 8 | byte(at + 1);
+        return unit == '\n' || unit == '\r';
+    }
+
+    // A line cut by the end of a piece, kept only as far as a line can be long.
+    void Keep(std::string_view bytes) {
+        if (pending_.size() <= kLongestLine) pending_.append(bytes.substr(0, kLongestLine + 1 - pending_.size()));
+    }
+
+    bool started_ = false;
+    std::optional<Encoding> marked_;
+    std::size_t unitSize_ = 1;
+    std::string pending_;
+};
 
 constexpr char16_t kFullWidthSpace = u'\u3000';
 
@@ -122,18 +153,31 @@ std::u16string_view PreferredReading(std::u16string_view asUtf8, std::u16string_
 }  // namespace
 
 CharacterLibrary CharacterLibrary::FromContent(std::string_view content) {
-    CharacterLibrary library;
-    const std::optional<MarkedEncoding> marked = ByteOrderMark(content);
-    const std::string_view lines = marked ? marked->rest : content;
-    const bool utf16 = marked && marked->encoding != Encoding::Utf8;
-    const std::size_t unitSize = utf16 ? 2 : 1;
-    const bool lowFirst = !marked || marked->encoding != Encoding::Utf16BE;
+    return FromPieces([content](const PieceSink& sink) {
+        sink(content, true);
+        return true;
+    });
+}
 
-    // One index slot a line, counted first, so that the index of a large
-    // library is allocated once instead of growing by doubling.
-    std::size_t lineCount = 0;
-    ForEachLine(lines, unitSize, lowFirst, [&](std::string_view) { ++lineCount; });
-    library.ends_.reserve(lineCount);
+CharacterLibrary CharacterLibrary::FromPieces(const std::function<bool(const PieceSink&)>& feed) {
+    // A first pass sizes the library, so that its index and text are
+    // allocated once instead of growing by doubling: one slot a line, and
+    // room for the longest UTF-8 the lines can give (3 bytes for 2 of GBK
+    // or UTF-16).
+    std::size_t lines = 0, lineBytes = 0;
+    LineSplitter counter;
+    if (!feed([&](std::string_view piece, bool last) {
+            counter.Add(piece, last, [&](std::string_view line) {
+                if (line.empty() || line.size() > kLongestLine) return;
+                ++lines;
+                lineBytes += line.size();
+            });
+        })) {
+        return {};
+    }
+    CharacterLibrary library;
+    library.ends_.reserve(lines);
+    library.text_.reserve(lineBytes / 2 * 3 + 1);
 
     auto addReading = [&](std::u16string_view reading) {
         const std::u16string_view entry = TrimBlanks(reading);
@@ -144,32 +188,36 @@ CharacterLibrary CharacterLibrary::FromContent(std::string_view content) {
             ++library.skippedLines_;
         }
     };
+    LineSplitter splitter;
+    std::optional<TextDecoder> marked;
+    TextDecoder utf8(Encoding::Utf8), gbk(Encoding::Gbk);
     std::u16string first, second;
-    if (marked) {
-        TextDecoder decoder(marked->encoding);
-        ForEachLine(lines, unitSize, lowFirst, [&](std::string_view line) {
-            if (line.empty()) return;
-            if (decoder.Decode(line, first)) {
+    auto readLine = [&](std::string_view line) {
+        if (line.empty()) return;
+        if (line.size() > kLongestLine) {
+            ++library.skippedLines_;
+            return;
+        }
+        if (splitter.Marked()) {
+            if (!marked) marked.emplace(*splitter.Marked());
+            if (marked->Decode(line, first)) {
                 addReading(first);
             } else {
                 ++library.skippedLines_;
             }
-        });
-    } else {
-        TextDecoder utf8(Encoding::Utf8), gbk(Encoding::Gbk);
-        ForEachLine(lines, unitSize, lowFirst, [&](std::string_view line) {
-            if (line.empty()) return;
-            const bool isUtf8 = utf8.Decode(line, first);
-            const bool isGbk = gbk.Decode(line, second);
-            if (isUtf8 && isGbk) {
-                addReading(PreferredReading(first, second));
-            } else if (isUtf8 || isGbk) {
-                addReading(isUtf8 ? first : second);
-            } else {
-                ++library.skippedLines_;
-            }
-        });
-    }
+            return;
+        }
+        const bool isUtf8 = utf8.Decode(line, first);
+        const bool isGbk = gbk.Decode(line, second);
+        if (isUtf8 && isGbk) {
+            addReading(PreferredReading(first, second));
+        } else if (isUtf8 || isGbk) {
+            addReading(isUtf8 ? first : second);
+        } else {
+            ++library.skippedLines_;
+        }
+    };
+    if (!feed([&](std::string_view piece, bool last) { splitter.Add(piece, last, readLine); })) return {};
     return library;
 }
 
@@ -184,14 +232,21 @@ void CharacterLibrary::Add(std::u16string_view entry) {
 }
 
 LibraryFile ReadLibraryFile(const std::string& path) {
-    std::string content;
-    switch (ReadWholeFile(path, content, kLargestLibraryFile)) {
+    // Read in pieces, twice (see FromPieces): the file itself is never held
+    // whole, so reading peaks at little more than the library it makes.
+    constexpr std::size_t kPieceSize = 1 << 20;
+    FileRead read = FileRead::Done;
+    CharacterLibrary library = CharacterLibrary::FromPieces([&](const CharacterLibrary::PieceSink& sink) {
+        read = ReadFileInPieces(path, kLargestLibraryFile, kPieceSize, sink);
+        return read == FileRead::Done;
+    });
+    switch (read) {
         case FileRead::Missing: return {LibraryProblem::Missing, {}};
         case FileRead::Unreadable: return {LibraryProblem::Unreadable, {}};
         case FileRead::TooLarge: return {LibraryProblem::TooLarge, {}};
         case FileRead::Done: break;
     }
-    return {LibraryProblem::None, CharacterLibrary::FromContent(content)};
+    return {LibraryProblem::None, std::move(library)};
 }
 
 std::string LibraryFileName(std::string_view sex) { return sex == "男" ? "zm.fne" : "zw.fne"; }

@@ -7,6 +7,7 @@
 // turn the others into garbage.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,20 @@ public:
     // text or hold control or invisible characters are skipped and counted.
     static CharacterLibrary FromContent(std::string_view content);
 
+    // The same from content delivered in pieces: `feed` hands each piece to
+    // the sink in order (pieces other than the last of even size, the first
+    // long enough for a byte-order mark), marking the last, and says whether
+    // it could. It is called twice and must
+    // deliver the same content both times. Empty when `feed` failed.
+    using PieceSink = std::function<void(std::string_view piece, bool last)>;
+    static CharacterLibrary FromPieces(const std::function<bool(const PieceSink&)>& feed);
+
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     std::string_view operator[](std::size_t index) const;
 
-    // Lines that held something but no usable entry.
+    // Lines that held something but no usable entry (also lines too long
+    // for an entry).
     int SkippedLines() const { return skippedLines_; }
 
 private:

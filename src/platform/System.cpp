@@ -1,5 +1,6 @@
 #include "platform/System.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -24,21 +25,50 @@ std::string RunDirectory() {
     return executable.parent_path().string();
 }
 
-FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
-    namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+// The size of the regular file at `path`, or why it cannot be read whole.
+FileRead CheckFile(const std::string& path, std::size_t limit, std::uintmax_t& size) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found) return FileRead::Missing;
     if (error || !fs::is_regular_file(status)) return FileRead::Unreadable;
-    const std::uintmax_t size = fs::file_size(path, error);
+    size = fs::file_size(path, error);
     if (error) return FileRead::Unreadable;
-    if (size > limit) return FileRead::TooLarge;
+    return size > limit ? FileRead::TooLarge : FileRead::Done;
+}
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
+    std::uintmax_t size = 0;
+    if (const FileRead checked = CheckFile(path, limit, size); checked != FileRead::Done) return checked;
     std::ifstream file(path, std::ios::binary);
     if (!file) return FileRead::Unreadable;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (static_cast<std::uintmax_t>(file.gcount()) != size) return FileRead::Unreadable;
     content = std::move(bytes);
+    return FileRead::Done;
+}
+
+FileRead ReadFileInPieces(const std::string& path, std::size_t limit, std::size_t pieceSize,
+                          const std::function<void(std::string_view piece, bool last)>& piece) {
+    std::uintmax_t size = 0;
+    if (const FileRead checked = CheckFile(path, limit, size); checked != FileRead::Done) return checked;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return FileRead::Unreadable;
+    std::string buffer(static_cast<std::size_t>(std::min<std::uintmax_t>(size, pieceSize)), '\0');
+    std::uintmax_t left = size;
+    do {
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uintmax_t>(left, buffer.size()));
+        file.read(buffer.data(), static_cast<std::streamsize>(length));
+        if (static_cast<std::size_t>(file.gcount()) != length) return FileRead::Unreadable;
+        left -= length;
+        piece(std::string_view(buffer).substr(0, length), left == 0);
+    } while (left > 0);
     return FileRead::Done;
 }
 

@@ -90,12 +90,38 @@ TEST(CharacterLibrary, SkipsAndCountsLinesThatAreNoEntry) {
         {"an odd byte at the end of UTF-16", Utf16(u"浩\n", true) + "\x80", {"浩"}, 1},
         {"a lone surrogate in UTF-16", Utf16(u"浩\n\xD800\n", true), {"浩"}, 1},
         {"NUL bytes", std::string("\0\0\n\0a\n", 6), {}, 2},
+        {"a line too long for an entry", std::string(1025, 'a') + "\n浩\n" + std::string(1024, 'b'), {"浩", std::string(1024, 'b')}, 1},
         {"binary junk", std::string("\xFF\xFF\0\x01\n\x1A\x1B\r\x7F\x80\x80\xFE", 12), {}, 3},
     };
     for (const Case& c : cases) {
         const CharacterLibrary library = CharacterLibrary::FromContent(c.content);
         EXPECT_EQ(EntriesOf(library), c.entries) << c.what;
         EXPECT_EQ(library.SkippedLines(), c.skipped) << c.what;
+    }
+}
+
+// A file is read in pieces: lines, "\r\n" and UTF-16 units cut by the end
+// of a piece read as in one piece.
+TEST(CharacterLibrary, ContentInPiecesReadsAsContentWhole) {
+    const std::string contents[] = {
+        Gbk("浩\r\n然\r\n德\r\n") + "\xFF\r\n",
+        Utf16(u"浩\r\n然\r\n\t\r\n德", true),
+        Utf16(u"浩\n然\n", false) + "\x80",
+        "\xEF\xBB\xBF浩\r\n然",
+        std::string(3000, 'a') + "\n浩\n",
+    };
+    for (const std::string& content : contents) {
+        for (std::size_t pieceSize : {4u, 6u, 1024u}) {
+            const CharacterLibrary whole = CharacterLibrary::FromContent(content);
+            const CharacterLibrary pieces = CharacterLibrary::FromPieces([&](const CharacterLibrary::PieceSink& sink) {
+                for (std::size_t at = 0; at < content.size(); at += pieceSize) {
+                    sink(std::string_view(content).substr(at, pieceSize), at + pieceSize >= content.size());
+                }
+                return true;
+            });
+            EXPECT_EQ(EntriesOf(pieces), EntriesOf(whole)) << pieceSize << " " << content.substr(0, 20);
+            EXPECT_EQ(pieces.SkippedLines(), whole.SkippedLines()) << pieceSize;
+        }
     }
 }
 
