@@ -15,12 +15,9 @@ void Chart(const velorin::DateTime& moment) {
     using namespace velorin;
     const DateTimeParts parts = moment.Parts();
     fuzz::Expect(parts.year >= 100 && parts.year <= 9999);
-    FourPillars pillars;
-    FourPillarsOf(moment, pillars);
-    LunarDate date;
-    LunarDateOf(moment, date);
+    FourPillarsOf(moment);
+    LunarDateOf(moment);
     ZodiacOf(moment);
-    NayinOf(pillars.day);
     ElementBalanceOf(moment);
 }
 
