@@ -64,8 +64,9 @@ TEST(Cli, NumbersAreDecimal) {
     // 0144 is 144, above every score; read as octal it would be 100.
     auto candidates = [](const std::string& threshold) {
         const CliResult result = RunCli("generate --surname 张 --names 300 --seed 1 --json --threshold " + threshold);
+        const nlohmann::json names = nlohmann::json::parse(result.out)["names"];
         int count = 0;
-        for (const auto& name : nlohmann::json::parse(result.out)["names"]) count += name["candidate"].get<bool>();
+        for (const auto& name : names) count += name["candidate"].get<bool>();
         return count;
     };
     EXPECT_GT(candidates("100"), 0);

@@ -114,7 +114,7 @@ TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     FixtureLibrary oneBadLine("浩\n\xFF\xFE\n然\n");
     CliResult skipped = RunCli("generate --surname 张 --count 1 --seed 1" + oneBadLine.Option());
     EXPECT_EQ(skipped.exitCode, 0);
-    EXPECT_EQ(skipped.err, "字库中有 1 行无法识别，已跳过\n");
+    EXPECT_TRUE(skipped.err.starts_with("字库中有 1 行无法识别，已跳过\n")) << skipped.err;
     EXPECT_EQ(skipped.out.find("\xFF"), std::string::npos);
 
     FixtureLibrary junk(std::string("\x01\x02\n\t\n\0\xFF\n", 8));

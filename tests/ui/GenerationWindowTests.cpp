@@ -238,10 +238,11 @@ TEST_F(GenerationWindowTest, StatusLineTellsOfSkippedLibraryLines) {
     Select("组合框_个数", "1");
     Start();
     EXPECT_EQ(Find<QLabel>("标签_字库提示")->text(), "字库中有 3 行无法识别，已跳过");
-    QStringList givens;
-    for (int row = 0; row < Find<NameList>("超级列表框1")->Count(); ++row) givens << Find<NameList>("超级列表框1")->GivenName(row);
-    givens.sort();
-    EXPECT_EQ(givens, (QStringList{"然", "诺"}));
+    QStringList rows = Rows("超级列表框1");
+    rows.sort();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith("张然[")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("张诺[")) << rows[1].toStdString();
     EXPECT_TRUE(desktop.messages.empty());
 
     WriteLibrary("zm.fne", threeEntries);
