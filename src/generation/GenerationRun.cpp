@@ -72,12 +72,12 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         return start;
     }
 
-    const std::string path = request.libraryFile.empty()
-                                 ? request.libraryDirectory + "/" + LibraryFileName(request.sex)
-                                 : request.libraryFile;
+    const std::optional<std::string> path = request.libraryFile.empty()
+                                                ? FindDataFile(request.libraryFolders, LibraryFileName(request.sex))
+                                                : request.libraryFile;
     LibraryFile file;
     try {
-        file = ReadLibraryFile(path);
+        file = path ? ReadLibraryFile(*path) : LibraryFile{LibraryProblem::Missing, {}};
     } catch (const std::bad_alloc&) {
         start.message = StartMessage{"内存不足 无法生成", false};
         return start;

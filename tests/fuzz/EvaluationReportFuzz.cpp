@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     name.surname = input.Text(0);
     name.givenName = input.Text(1);
     name.givenCount = static_cast<int>(text::Length(name.givenName));
-    name.birthDate = {input.Number(2), input.Number(3), input.Number(4), input.Number(5), 0};
+    name.birthDate = input.DateBoxes(2);
     const EvaluationReport report = BuildEvaluationReport(name);
     fuzz::Expect(report.score.score <= 100);
     return 0;

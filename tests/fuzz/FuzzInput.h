@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numerology/BirthDate.h"
 #include "text/IntegerText.h"
 
 namespace velorin::fuzz {
@@ -26,6 +27,10 @@ public:
     std::string_view Text(std::size_t index) const { return index < fields_.size() ? fields_[index] : std::string_view(); }
     // The field read as the window reads a box.
     int Number(std::size_t index) const { return text::TextToInteger(Text(index)); }
+    // The year, month, day and hour boxes, from field `first` on (minutes 0).
+    BirthDate DateBoxes(std::size_t first) const {
+        return {Number(first), Number(first + 1), Number(first + 2), Number(first + 3), 0};
+    }
 
 private:
     std::string_view bytes_;

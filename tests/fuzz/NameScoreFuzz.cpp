@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NameToScore name;
     name.surname = input.Text(0);
     name.givenName = input.Text(1);
-    name.birthDate = {input.Number(2), input.Number(3), input.Number(4), input.Number(5), 0};
+    name.birthDate = input.DateBoxes(2);
     if (input.Number(6) != 0) name.fixedPosition = input.Number(6);
     name.lackingElement = ElementNamed(input.Text(7));
     fuzz::Expect(ScoreName(name).score <= 100);
