@@ -266,7 +266,8 @@ TEST(GenerationRun, EachLibraryFromTheFirstFolderHoldingIt) {
         request.libraryFolders = {program.Path(), user.Path(), installed.Path()};
         GenerationStart start = StartGeneration(request);
         ASSERT_FALSE(start.message) << sex;
-        EXPECT_EQ(start.run.library, std::vector<std::string>{given}) << sex;
+        ASSERT_EQ(start.run.library.size(), 1u) << sex;
+        EXPECT_EQ(start.run.library[0], given) << sex;
     }
 }
 
