@@ -34,7 +34,7 @@ inline std::vector<DateTimeParts> CalendarMoments(MomentOrder order) {
     const double firstDay = DateTime::FromParts(1901, 2, 19, 0).Days();
     std::vector<DateTimeParts> moments;
     for (const Offset& offset : offsets) {
-        DateTimeParts parts = DateTime(firstDay + static_cast<double>(offset.day)).Parts();
+        DateTimeParts parts = DateTime::FromDays(firstDay + static_cast<double>(offset.day))->Parts();
         parts.hour = offset.hour;
         moments.push_back(parts);
     }

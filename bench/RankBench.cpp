@@ -15,8 +15,11 @@ namespace {
 velorin::PreparedRun FiveHundredCharacterRun() {
     velorin::PreparedRun run;
     run.surname = "张";
-    run.library = velorin::CommonCharacters(7);
-    run.library.resize(500);
+    std::vector<std::string> characters = velorin::CommonCharacters(7);
+    characters.resize(500);
+    std::string content;
+    for (const std::string& character : characters) content += character + "\n";
+    run.library = velorin::CharacterLibrary::FromContent(content);
     run.fixedCharacter = "德";
     run.birthDate = {2024, 2, 4, 17, 0};
     run.lacking = velorin::ElementBalanceOf(velorin::DateTime::FromParts(2024, 2, 4, 17)).lacking;

@@ -12,11 +12,11 @@ namespace {
 
 // The library's entries once each, in library order: a repeated entry would
 // only make names already made.
-std::vector<std::string_view> DistinctEntries(const std::vector<std::string>& library) {
+std::vector<std::string_view> DistinctEntries(const CharacterLibrary& library) {
     std::vector<std::string_view> entries;
     std::unordered_set<std::string_view> seen;
-    for (const std::string& entry : library) {
-        if (seen.insert(entry).second) entries.push_back(entry);
+    for (std::size_t i = 0; i < library.size(); ++i) {
+        if (seen.insert(library[i]).second) entries.push_back(library[i]);
     }
     return entries;
 }

@@ -12,10 +12,12 @@ namespace {
 
 constexpr BirthDate kBirthDate{2024, 2, 4, 17, 0};
 
-PreparedRun RunOver(std::vector<std::string> library, std::optional<Element> lacking = std::nullopt) {
+PreparedRun RunOver(const std::vector<std::string>& library, std::optional<Element> lacking = std::nullopt) {
     PreparedRun run;
     run.surname = "张";
-    run.library = std::move(library);
+    std::string content;
+    for (const std::string& entry : library) content += entry + "\n";
+    run.library = CharacterLibrary::FromContent(content);
     if (lacking) run.lacking.Insert(*lacking);
     run.fixedCharacter = "德";
     run.birthDate = kBirthDate;
