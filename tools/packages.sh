@@ -5,4 +5,8 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data python3
 )
-RUNTIME_PACKAGES=(fonts-noto-cjk libopencc-data)
+# libqt6sql6-sqlite: the SQLite driver of the favourites store;
+# qt6-translations-l10n: Qt's own dialog and menu texts in Chinese.
+RUNTIME_PACKAGES=(fonts-noto-cjk libopencc-data libqt6sql6-sqlite qt6-translations-l10n)
+# poppler-utils: pdftotext reads back the text of a saved report.
+TEST_PACKAGES=(poppler-utils)

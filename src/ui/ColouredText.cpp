@@ -4,7 +4,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 namespace velorin::ui {
 
@@ -15,7 +15,7 @@ QColor ColourOf(std::uint32_t bbggrr) {
 
 void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour) {
     QTextCharFormat format;
-    format.setFont(QFont(kSongFamily, 9));
+    format.setFont(QFont(printout::kSongFamily, 9));
     format.setForeground(ColourOf(colour));
     QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);

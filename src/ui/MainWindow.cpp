@@ -18,7 +18,7 @@
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
 #include "ui/SmallWindows.h"
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 namespace velorin::ui {
 
@@ -47,11 +47,11 @@ QIcon Picture(const char* name) {
 
 MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), state_(state), desktop_(desktop) {
-    MapSongFont();
+    printout::MapSongFont();
     setObjectName("MainWindow");
     setWindowTitle("Velorin v27.0");
     setWindowIcon(Picture("ProgramIcon"));
-    setFont(QFont(kSongFamily, 10));
+    setFont(QFont(printout::kSongFamily, 10));
 
     generationPage_ = new GenerationPage(state_, desktop_);
     evaluationPage_ = new EvaluationPage;

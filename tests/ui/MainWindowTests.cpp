@@ -15,7 +15,7 @@
 
 #include "MainWindowHarness.h"
 #include "ui/NameList.h"
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 namespace velorin::ui {
 namespace {
@@ -200,7 +200,7 @@ TEST(SongFont, PrefersASimplifiedSongFaceThenAnyChineseFace) {
         {{"Noto Sans CJK JP", "Noto Sans CJK SC"}, {"Noto Sans CJK SC", "Noto Sans CJK JP"}},
         {{}, {}},
     };
-    for (const Case& test : cases) EXPECT_EQ(SongSubstitutes(test.installed), test.expected);
+    for (const Case& test : cases) EXPECT_EQ(printout::SongSubstitutes(test.installed), test.expected);
 }
 
 }  // namespace
