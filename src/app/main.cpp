@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/SharedState.h"
+#include "ui/ApplicationSetup.h"
 #include "ui/MainWindow.h"
 #include "ui/SystemDesktop.h"
 
@@ -8,6 +9,7 @@
 // window closes and the program ends.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    velorin::ui::SetUpApplication(application);
     velorin::app::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);

@@ -1,5 +1,6 @@
-// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json]
-// The evaluation report of a name, in colour on a terminal.
+// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
+// The evaluation report of a name, in colour on a terminal; also saved as a
+// PDF or HTML page with the chart of the birth chart's elements.
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
+#include "cli/QtRuntime.h"
 #include "evaluation/EvaluationReport.h"
+#include "printout/ReportDocument.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -22,6 +25,7 @@ struct EvaluateOptions {
     std::string surname, given;
     std::string birth = "2016-05-05T05";
     bool json = false;
+    std::string pdf, html;  // files to save the report in; empty for none
 };
 
 struct Rgb {
@@ -52,6 +56,18 @@ std::string AnsiColoured(std::string_view text, std::uint32_t bbggrr) {
     return coloured;
 }
 
+// Writes the files asked for; false after telling why one failed.
+bool SaveReportFiles(const EvaluateOptions& options, const EvaluationRequest& request) {
+    const auto qt = StartQtGui();
+    const printout::ReportContent content = printout::ReportContentOf(request);
+    std::optional<QString> failure;
+    if (!options.pdf.empty()) failure = printout::SaveReportPdf(QString::fromStdString(options.pdf), content);
+    if (!failure && !options.html.empty())
+        failure = printout::SaveReportHtml(QString::fromStdString(options.html), content);
+    if (failure) std::cerr << failure->toStdString() << '\n';
+    return !failure;
+}
+
 int PrintReport(const EvaluateOptions& options) {
     if (text::TrimBlanks(options.surname).empty()) {
         std::cerr << "请填写姓氏\n";
@@ -75,6 +91,9 @@ int PrintReport(const EvaluateOptions& options) {
     request.scoreYear = birth->year, request.scoreMonth = birth->month, request.scoreDay = birth->day;
     request.starSignMonth = birth->month, request.starSignDay = birth->day;
     const EvaluationReport report = BuildEvaluationReport(request);
+    if (!options.pdf.empty() || !options.html.empty()) {
+        if (!SaveReportFiles(options, request)) return 1;
+    }
 
     if (options.json) {
         nlohmann::json lines = nlohmann::json::array();
@@ -101,6 +120,8 @@ const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
         ->capture_default_str();
     command->add_flag("--json", options->json, "print one JSON object");
+    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file");
+    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page");
     command->callback([options, &exitCode] { exitCode = PrintReport(*options); });
 });
 

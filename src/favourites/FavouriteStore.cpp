@@ -243,6 +243,11 @@ bool FavouriteStore::SetNote(std::int64_t id, const std::string& note) {
     return false;
 }
 
+QString SetAsideMessage(const QString& setAsidePath) {
+    return QStringLiteral("收藏文件已损坏或无法打开，已改名保留为：\n%1\n并新建了一个空的收藏文件。")
+        .arg(QDir::toNativeSeparators(setAsidePath));
+}
+
 QString DefaultFavouritesPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/favourites.sqlite");
 }

@@ -53,6 +53,9 @@ private:
     mutable QString lastError_;
 };
 
+// What the user is told, once, when an unusable file was set aside.
+QString SetAsideMessage(const QString& setAsidePath);
+
 // The window's store: favourites.sqlite in the user's data folder of the
 // program (QStandardPaths::AppDataLocation).
 QString DefaultFavouritesPath();

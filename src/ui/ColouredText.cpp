@@ -8,11 +8,6 @@
 
 namespace velorin::ui {
 
-QColor ColourOf(std::uint32_t bbggrr) {
-    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
-}
-
 void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour) {
     QTextCharFormat format;
     format.setFont(QFont(printout::kSongFamily, 9));

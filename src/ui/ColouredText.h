@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
+#include "printout/ReportColour.h"
 
 namespace velorin::ui {
 
-// A colour given as 0x00BBGGRR (0xFF0000 is blue, 0x0000FF red).
-QColor ColourOf(std::uint32_t bbggrr);
+using printout::ColourOf;
 
 // Appends a text at the end of a rich edit box in 宋体 9 pt, in a colour
 // given as 0x00BBGGRR; its "\r\n" become line breaks.

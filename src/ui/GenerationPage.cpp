@@ -11,6 +11,7 @@
 #include "app/SharedState.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
+#include "ui/FileExport.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
 #include "ui/SideBadge.h"
@@ -142,6 +143,31 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     connect(stop_, &QPushButton::clicked, this, &GenerationPage::Stop);
     connect(copy, &QPushButton::clicked, this, &GenerationPage::CopyCandidates);
     connect(clear, &QPushButton::clicked, candidates_, &NameList::Clear);
+    connect(results_, &NameList::exportRequested, this,
+            [this] { ExportCsv(desktop_, this, QStringLiteral("生成的名字.csv"), results_->CsvRows()); });
+    connect(candidates_, &NameList::exportRequested, this,
+            [this] { ExportCsv(desktop_, this, QStringLiteral("候选名字.csv"), candidates_->CsvRows()); });
+    // Enter in any box of the page starts a run, as the start button does.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, this, &GenerationPage::RunGeneration);
+}
+
+NameOrigin GenerationPage::Origin() const {
+    NameOrigin origin;
+    origin.givenCount = NumberIn(givenLength_);
+    if (fixedTicked_->isChecked() && !fixedCharacter_->text().isEmpty()) {
+        origin.fixedCharacter = fixedCharacter_->text().toStdString();
+        origin.fixedPosition = NumberIn(fixedPosition_);
+    }
+    return origin;
+}
+
+std::string GenerationPage::Sex() const {
+    return sex_->currentText().toStdString();
+}
+
+bool GenerationPage::Running() const {
+    return !start_->isEnabled();
 }
 
 QWidget* GenerationPage::BuildSideButtons() {
@@ -155,7 +181,7 @@ QWidget* GenerationPage::BuildSideButtons() {
         button->setIconSize({kSideBadgeSize, kSideBadgeSize});
         button->setAutoRaise(true);
         button->setToolTip(side.label);
-        auto open = [this, address = side.address] { desktop_.OpenWebPage(address); };
+        auto open = [this, address = side.address] { OpenWebPage(address); };
         if (side.opensOnPress)
             connect(button, &QToolButton::pressed, this, open);
         else
@@ -164,6 +190,12 @@ QWidget* GenerationPage::BuildSideButtons() {
     }
     layout->addStretch();
     return column;
+}
+
+void GenerationPage::OpenWebPage(const QUrl& address) {
+    if (desktop_.OpenWebPage(address)) return;
+    desktop_.ShowMessage(this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
+                         MessageIcon::Information);
 }
 
 void GenerationPage::RunGeneration() {
@@ -234,7 +266,8 @@ void GenerationPage::ListName(const ListedName& name) {
     // The new row is the last; scrolling to the bottom also brings the list's
     // extent up to date first, which scrolling to the row would not.
     results_->scrollToBottom();
-    if (name.candidate) candidates_->AddName(caption, surname, givenName);
+    // A name already among the candidates, from this run or an earlier one, is listed once.
+    if (name.candidate && !candidates_->HasName(surname, givenName)) candidates_->AddName(caption, surname, givenName);
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.

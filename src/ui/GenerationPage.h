@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "favourites/Favourite.h"
 #include "generation/GenerationRun.h"
 #include "ui/DateBoxes.h"
 #include "ui/EvaluationEntries.h"
@@ -43,6 +44,12 @@ public:
     // How many names the latest run has made out of how many it may make;
     // the window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
+    // How the page makes names now: the count and the fixed character when ticked.
+    NameOrigin Origin() const;
+    std::string Sex() const;
+    bool Running() const;
+    // Stops a run, as the stop button does.
+    void StopRun() { Stop(); }
 
 private:
     void RunGeneration();
@@ -50,6 +57,8 @@ private:
     void Stop();
     void CopyCandidates();
     QWidget* BuildSideButtons();
+    // Opens the page in the browser, or shows its address when none opens.
+    void OpenWebPage(const QUrl& address);
 
     NameSettings CurrentSettings() override;
     void ListName(const ListedName& name) override;

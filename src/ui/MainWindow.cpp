@@ -1,24 +1,32 @@
 #include "ui/MainWindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QIcon>
-#include <QProgressBar>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <algorithm>
+
 #include "app/SharedState.h"
+#include "favourites/FavouriteColumns.h"
+#include "printout/ReportDocument.h"
+#include "printout/SongFont.h"
+#include "text/IntegerText.h"
 #include "text/Utf8Text.h"
-#include "ui/ColouredText.h"
 #include "ui/Desktop.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/EvaluationPage.h"
+#include "ui/FavouritesPage.h"
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
 #include "ui/SmallWindows.h"
-#include "printout/SongFont.h"
+#include "ui/WindowSettings.h"
 
 namespace velorin::ui {
 
@@ -30,22 +38,49 @@ struct ToolbarButton {
 };
 
 // In toolbar order; the click handler receives the index into this table.
+// Ctrl+1 … Ctrl+9 press them in this order.
 constexpr ToolbarButton kToolbarButtons[] = {
     {"宝宝取名", "ToolbarNaming"},           {"姓名评测", "ToolbarEvaluation"},
     {"81数理表", "ToolbarNumberTable"},      {"三才表", "ToolbarThreeTalents"},
     {"汉字五行", "ToolbarCharacterElement"}, {"星座查询", "ToolbarStarSign"},
     {"生辰八字", "ToolbarBirthChart"},       {"使用帮助", "ToolbarHelp"},
+    {"收藏", "ToolbarFavourites"},
 };
 
-enum Page { NamingPage = 0, EvaluatingPage = 1, NumberTablePage = 2, ThreeTalentsPage = 3, HelpPage = 4 };
+enum Page {
+    NamingPage = 0, EvaluatingPage = 1, NumberTablePage = 2, ThreeTalentsPage = 3, HelpPage = 4, KeptNamesPage = 5,
+};
+
+// The toolbar button that shows each page, by page.
+constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
+
+// Small enough for a 1366 × 768 screen at 125 % with the taskbar.
+constexpr QSize kMinimumWindowSize(720, 520);
 
 QIcon Picture(const char* name) {
     return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name)));
 }
 
+BirthDateTexts DateTextsOf(const DateTimeParts& moment) {
+    auto number = [](int value) { return text::IntegerText(value); };
+    return {number(moment.year), number(moment.month), number(moment.day), number(moment.hour), number(moment.minute)};
+}
+
+Favourite NameToKeep(const std::string& surname, const std::string& givenName, const std::string& sex,
+                     const EvaluationRequest& request, const BirthDateTexts& date, const NameOrigin& origin) {
+    Favourite favourite;
+    favourite.surname = surname;
+    favourite.givenName = givenName;
+    favourite.sex = sex;
+    favourite.birth = request.birthMoment.Parts();
+    favourite.birth.minute = std::clamp(text::TextToInteger(date.minute), 0, 59);
+    favourite.origin = origin;
+    return favourite;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent)
+MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent, const QString& favouritesPath)
     : QMainWindow(parent), state_(state), desktop_(desktop) {
     printout::MapSongFont();
     setObjectName("MainWindow");
@@ -54,7 +89,8 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     setFont(QFont(printout::kSongFamily, 10));
 
     generationPage_ = new GenerationPage(state_, desktop_);
-    evaluationPage_ = new EvaluationPage;
+    evaluationPage_ = new EvaluationPage(desktop_);
+    favouritesPage_ = new FavouritesPage(desktop_);
     pages_ = new QTabWidget;
     pages_->setObjectName("选择夹1");
     pages_->addTab(generationPage_, "宝宝取名");
@@ -62,6 +98,7 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     pages_->addTab(BuildNumberTablePage(), "81树立");
     pages_->addTab(BuildThreeTalentsPage(), "三才表");
     pages_->addTab(BuildHelpPage(), "ww");
+    pages_->addTab(favouritesPage_, "收藏");
     setCentralWidget(pages_);
 
     BuildToolbar();
@@ -69,17 +106,48 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     statusBar()->addWidget(generationPage_->Progress(), 1);
 
     connect(evaluationPage_, &EvaluationPage::evaluationRequested, this, &MainWindow::EvaluateTypedName);
+    connect(evaluationPage_, &EvaluationPage::favouriteRequested, this, [this] {
+        if (shownName_) Keep(*shownName_);
+    });
+    connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::OpenFavourite);
     NameList* results = generationPage_->ResultList();
     NameList* candidates = generationPage_->CandidateList();
     // A candidate row brings its birth date to the evaluation page; a result
     // row leaves the page's date as it was.
-    connect(results, &NameList::doubleClicked, this,
-            [this, results](const QModelIndex& cell) { EvaluateRow(*results, cell.row(), false); });
-    connect(candidates, &NameList::doubleClicked, this,
-            [this, candidates](const QModelIndex& cell) { EvaluateRow(*candidates, cell.row(), true); });
+    connect(results, &NameList::rowOpened, this, [this, results](int row) { EvaluateRow(*results, row, false); });
+    connect(candidates, &NameList::rowOpened, this,
+            [this, candidates](int row) { EvaluateRow(*candidates, row, true); });
+    for (NameList* list : {results, candidates})
+        connect(list, &NameList::favouriteRequested, this, [this, list](int row) { Keep(RowFavourite(*list, row)); });
+
+    // Esc stops a run from anywhere in the window.
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] {
+        if (generationPage_->Running()) generationPage_->StopRun();
+    });
 
     state_.cycleElementTable = CycleElementTable::Carried();
+    setMinimumSize(kMinimumWindowSize);
     resize(769, 570);
+    const int lastPage = RestoreWindowSettings(*this);
+    if (lastPage >= 0 && lastPage < pages_->count()) SelectPage(lastPage);
+    OpenFavourites(favouritesPath);
+}
+
+void MainWindow::OpenFavourites(const QString& path) {
+    FavouriteStore::Opening opening = FavouriteStore::Open(path);
+    favourites_ = std::move(opening.store);
+    favouritesPage_->SetStore(favourites_.get());
+    if (!opening.setAsidePath.isEmpty())
+        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Information);
+    else if (!favourites_)
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，收藏的名字不会保存：\n%1").arg(opening.error),
+                             MessageIcon::None);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    SaveWindowSettings(*this, pages_->currentIndex());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::BuildToolbar() {
@@ -92,10 +160,14 @@ void MainWindow::BuildToolbar() {
     toolbarButtons_ = new QActionGroup(toolbar);
     toolbarButtons_->setExclusive(true);
     for (int index = 0; index < static_cast<int>(std::size(kToolbarButtons)); ++index) {
-        QAction* button = toolbar->addAction(Picture(kToolbarButtons[index].picture),
-                                             QString::fromUtf8(kToolbarButtons[index].caption));
+        const QString caption = QString::fromUtf8(kToolbarButtons[index].caption);
+        QAction* button = toolbar->addAction(Picture(kToolbarButtons[index].picture), caption);
         button->setCheckable(true);
         button->setData(index);
+        button->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, button->shortcut().toString(QKeySequence::NativeText)));
+        // The buttons take the focus from Tab like any other control.
+        toolbar->widgetForAction(button)->setFocusPolicy(Qt::TabFocus);
         toolbarButtons_->addAction(button);
     }
     toolbarButtons_->actions().front()->setChecked(true);
@@ -115,16 +187,32 @@ void MainWindow::OnToolbarButton(int index) {
             break;
         case 2: pages_->setCurrentIndex(NumberTablePage); break;
         case 3: pages_->setCurrentIndex(ThreeTalentsPage); break;
-        case 4: desktop_.RunModal(*CreateElementQueryWindow(this)); break;
-        case 5: desktop_.RunModal(*CreateStarSignWindow(this)); break;
+        case 4: RunSmallWindow(CreateElementQueryWindow(this)); break;
+        case 5: RunSmallWindow(CreateStarSignWindow(this)); break;
         case 6:
             // From now on every generation run records its birth moment for
             // this window.
             state_.chartRequested = true;
-            desktop_.RunModal(*CreateBirthChartWindow(this, state_.chartMoment));
+            RunSmallWindow(CreateBirthChartWindow(this, state_.chartMoment));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
+        case 8:
+            favouritesPage_->Refresh();
+            pages_->setCurrentIndex(KeptNamesPage);
+            break;
     }
+}
+
+void MainWindow::SelectPage(int page) {
+    pages_->setCurrentIndex(page);
+    toolbarButtons_->actions().at(kPageButtons[page])->setChecked(true);
+}
+
+// A small window is a window of its own and would take the application's
+// font; it writes in the main window's instead.
+void MainWindow::RunSmallWindow(std::unique_ptr<QDialog> window) {
+    window->setFont(font());
+    desktop_.RunModal(*window);
 }
 
 void MainWindow::EvaluateTypedName() {
@@ -133,8 +221,11 @@ void MainWindow::EvaluateTypedName() {
     const std::string surname = text::TrimBlanks(evaluationPage_->Surname());
     const std::string givenName = text::TrimBlanks(evaluationPage_->GivenName());
     if (surname.empty() || givenName.empty()) return;
-    ShowReport(TypedNameRequest(surname, givenName, evaluationPage_->BirthDate(), generationPage_->BirthDate(),
-                                state_.fixedCharacterUsed));
+    const EvaluationRequest request = TypedNameRequest(surname, givenName, evaluationPage_->BirthDate(),
+                                                       generationPage_->BirthDate(), state_.fixedCharacterUsed);
+    const NameOrigin typed{static_cast<int>(text::Length(givenName)), {}, 0};
+    ShowReport(request,
+               NameToKeep(surname, givenName, evaluationPage_->Sex(), request, evaluationPage_->BirthDate(), typed));
 }
 
 void MainWindow::EvaluateRow(const NameList& list, int row, bool copiesBirthDate) {
@@ -142,13 +233,51 @@ void MainWindow::EvaluateRow(const NameList& list, int row, bool copiesBirthDate
     if (!rowScore) return;
     if (copiesBirthDate) evaluationPage_->SetBirthDate(generationPage_->BirthDate());
     ShowReport(RowRequest(list.Surname(row).toStdString(), list.GivenName(row).toStdString(), *rowScore,
-                          generationPage_->BirthDate(), evaluationPage_->BirthDate(), state_.fixedCharacterUsed));
-    pages_->setCurrentIndex(EvaluatingPage);
-    toolbarButtons_->actions().at(1)->setChecked(true);
+                          generationPage_->BirthDate(), evaluationPage_->BirthDate(), state_.fixedCharacterUsed),
+               RowFavourite(list, row));
+    SelectPage(EvaluatingPage);
 }
 
-void MainWindow::ShowReport(const EvaluationRequest& request) {
-    ShowColouredLines(evaluationPage_->ReportBox(), BuildEvaluationReport(request).lines);
+Favourite MainWindow::RowFavourite(const NameList& list, int row) const {
+    const std::string surname = list.Surname(row).toStdString(), givenName = list.GivenName(row).toStdString();
+    const BirthDateTexts date = generationPage_->BirthDate();
+    return NameToKeep(surname, givenName, generationPage_->Sex(),
+                      RowRequest(surname, givenName, {}, date, date, state_.fixedCharacterUsed), date,
+                      generationPage_->Origin());
+}
+
+void MainWindow::ShowReport(const EvaluationRequest& request, const Favourite& shown) {
+    evaluationPage_->ShowReport(printout::ReportContentOf(request));
+    shownName_ = shown;
+}
+
+void MainWindow::Keep(Favourite favourite) {
+    if (favourite.surname.empty() || favourite.givenName.empty()) return;
+    const QString name = QString::fromStdString(FullName(favourite));
+    if (!favourites_) {
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::None);
+        return;
+    }
+    switch (favourites_->Add(favourite)) {
+        case FavouriteStore::Addition::Added:
+            statusBar()->showMessage(QStringLiteral("已加入收藏：%1").arg(name), 5000);
+            favouritesPage_->Refresh();
+            break;
+        case FavouriteStore::Addition::AlreadyKept:
+            statusBar()->showMessage(QStringLiteral("已在收藏中：%1").arg(name), 5000);
+            break;
+        case FavouriteStore::Addition::Failed:
+            desktop_.ShowMessage(this, QStringLiteral("没有加入收藏：%1").arg(favourites_->LastError()),
+                                 MessageIcon::None);
+            break;
+    }
+}
+
+void MainWindow::OpenFavourite(const Favourite& favourite) {
+    evaluationPage_->SetName(favourite.surname, favourite.givenName, favourite.sex);
+    evaluationPage_->SetBirthDate(DateTextsOf(favourite.birth));
+    ShowReport(FavouriteReportRequest(favourite), favourite);
+    SelectPage(EvaluatingPage);
 }
 
 }  // namespace velorin::ui

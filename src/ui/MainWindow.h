@@ -1,11 +1,18 @@
 #pragma once
 // The program's main window: the vertical toolbar that chooses a page or
-// opens a small window, and the five pages of 选择夹1.
+// opens a small window, and the six pages of 选择夹1. It keeps names among
+// the favourites from both lists and from the report, and remembers its
+// inputs, geometry and page from one start to the next.
 #include <QMainWindow>
 
+#include <memory>
+#include <optional>
+
 #include "evaluation/EvaluationReport.h"
+#include "favourites/FavouriteStore.h"
 
 class QActionGroup;
+class QDialog;
 class QTabWidget;
 
 namespace velorin::app {
@@ -16,20 +23,34 @@ namespace velorin::ui {
 
 class Desktop;
 class EvaluationPage;
+class FavouritesPage;
 class GenerationPage;
 class NameList;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
+    // The favourites live in `favouritesPath`, the user's own store unless a
+    // test or the screenshot tool names another.
+    MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent = nullptr,
+               const QString& favouritesPath = DefaultFavouritesPath());
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildToolbar();
     void OnToolbarButton(int index);
+    void SelectPage(int page);
+    void RunSmallWindow(std::unique_ptr<QDialog> window);
     void EvaluateTypedName();
     void EvaluateRow(const NameList& list, int row, bool copiesBirthDate);
-    void ShowReport(const EvaluationRequest& request);
+    // Shows the report of the request; `shown` is what "加入收藏" then keeps.
+    void ShowReport(const EvaluationRequest& request, const Favourite& shown);
+    void OpenFavourites(const QString& path);
+    Favourite RowFavourite(const NameList& list, int row) const;
+    void Keep(Favourite favourite);
+    void OpenFavourite(const Favourite& favourite);
 
     app::SharedState& state_;
     Desktop& desktop_;
@@ -37,6 +58,9 @@ private:
     QTabWidget* pages_;
     GenerationPage* generationPage_;
     EvaluationPage* evaluationPage_;
+    FavouritesPage* favouritesPage_;
+    std::unique_ptr<FavouriteStore> favourites_;  // none when no store could be opened
+    std::optional<Favourite> shownName_;          // the name of the report on the evaluation page
 };
 
 }  // namespace velorin::ui

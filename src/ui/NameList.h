@@ -6,8 +6,19 @@
 // A table of one column rather than a list view: appending a row and
 // scrolling to it cost the same however long the list is, where a list view
 // lays out every row again, and a run appends thousands of rows.
+//
+// A click on the header sorts the rows by score, highest first; another
+// brings back the order they were made in. Enter on a row opens it like a
+// double-click; Tab leaves the list. Its context menu keeps a row among the
+// favourites (Ctrl+D) and exports the list as a CSV file.
+#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <string>
+#include <vector>
+
+class QAction;
 
 namespace velorin::ui {
 
@@ -18,19 +29,40 @@ public:
 
     // The new row's index.
     int AddName(const QString& caption, const QString& surname = {}, const QString& givenName = {});
-    void Clear() { setRowCount(0); }
+    void Clear();
     int Count() const { return rowCount(); }
 
     QString Caption(int row) const;
     QString Surname(int row) const;
     QString GivenName(int row) const;
     QStringList Captions() const;
+    // Whether a row of this surname and given name is listed.
+    bool HasName(const QString& surname, const QString& givenName) const;
+
+    bool SortedByScore() const { return sortedByScore_; }
+    void SortByScore(bool byScore);
+
+    // The rows as they stand, under the titles 姓名 and 分数.
+    std::vector<std::vector<std::string>> CsvRows() const;
+
+signals:
+    // A row was double-clicked or Enter was pressed on it.
+    void rowOpened(int row);
+    // "加入收藏" was chosen for the current row.
+    void favouriteRequested(int row);
+    // "导出CSV…" was chosen.
+    void exportRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitRowsToFont();
+
+    QSet<QString> names_;  // surname + "\t" + given name of every row
+    int rowsMade_ = 0;     // rows added since the list was last cleared: the run order
+    bool sortedByScore_ = false;
 };
 
 }  // namespace velorin::ui

@@ -1,6 +1,8 @@
 #pragma once
 // A main window on the offscreen platform with a recording desktop, and the
 // means to reach its controls by the names of the window's form.
+#include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include "app/SharedState.h"
@@ -8,6 +10,14 @@
 #include "RecordingDesktop.h"
 
 namespace velorin::ui {
+
+// Each window starts as on a first start: no remembered settings, no favourites.
+struct FreshUserData {
+    FreshUserData() {
+        QSettings().clear();
+        for (const QString suffix : {"", "-wal", "-shm"}) QFile::remove(DefaultFavouritesPath() + suffix);
+    }
+};
 
 struct MainWindowHarness {
     template <class Control>
@@ -17,6 +27,7 @@ struct MainWindowHarness {
         return control;
     }
 
+    FreshUserData freshUserData;
     app::SharedState state;
     RecordingDesktop desktop;
     MainWindow window{state, desktop};
