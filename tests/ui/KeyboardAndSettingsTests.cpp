@@ -119,7 +119,7 @@ TEST_F(KeyboardTest, QtsOwnTextsReadInChinese) {
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "取消");
     std::unique_ptr<QMenu> menu(Find<QLineEdit>("编辑框_姓")->createStandardContextMenu());
     QStringList entries;
-    for (QAction* entry : menu->actions()) entries << entry->text().section('(', 0, 0);
+    for (QAction* entry : menu->actions()) entries << entry->text().section('\t', 0, 0).section('(', 0, 0);
     EXPECT_TRUE(entries.contains("复制")) << entries.join(' ').toStdString();
     EXPECT_TRUE(entries.contains("全选")) << entries.join(' ').toStdString();
 }
