@@ -15,13 +15,17 @@
 namespace velorin::ui {
 
 EvaluationPage::EvaluationPage(Desktop& desktop, QWidget* parent) : QWidget(parent), desktop_(desktop) {
+    // The name on one row, the birth date and the button on the next, so
+    // that the page fits a small window.
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(MakeLabel("标签7", "姓："));
+    nameRow->addWidget(surname_ = MakeEdit("编辑框_性2", {}, 2));
+    nameRow->addWidget(MakeLabel("标签9", "名"));
+    nameRow->addWidget(givenName_ = MakeEdit("编辑框_名2", {}, 3));
+    nameRow->addWidget(MakeLabel("标签8", "性别"));
+    nameRow->addWidget(sex_ = MakeCombo("组合框_性别2", {"男", "女"}, "男"));
+    nameRow->addStretch();
     auto* inputs = new QHBoxLayout;
-    inputs->addWidget(MakeLabel("标签7", "姓："));
-    inputs->addWidget(surname_ = MakeEdit("编辑框_性2", {}, 2));
-    inputs->addWidget(MakeLabel("标签9", "名"));
-    inputs->addWidget(givenName_ = MakeEdit("编辑框_名2", {}, 3));
-    inputs->addWidget(MakeLabel("标签8", "性别"));
-    inputs->addWidget(sex_ = MakeCombo("组合框_性别2", {"男", "女"}, "男"));
     inputs->addWidget(MakeLabel("标签29", "出生日期："));
     birthDate_.emplace(*inputs,
                        std::array<DateBoxNames, 5>{{{"编辑框2", "标签27"}, {"编辑框3", "标签26"}, {"编辑框5", "标签28"},
@@ -46,6 +50,7 @@ EvaluationPage::EvaluationPage(Desktop& desktop, QWidget* parent) : QWidget(pare
     reportRow->addLayout(side);
 
     auto* page = new QVBoxLayout(this);
+    page->addLayout(nameRow);
     page->addLayout(inputs);
     page->addLayout(reportRow, 1);
 

@@ -80,9 +80,6 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     nameRow->addWidget(fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2));
     nameRow->addWidget(MakeLabel("标签4_字", "字"));
     nameRow->addStretch();
-    nameRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
-    nameRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
-    stop_->setEnabled(false);
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(MakeCombo("组合框1", {"出生日期", "预产期"}, "出生日期"));
@@ -93,9 +90,17 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
                        BirthDateTexts{"2016", "5", "5", "5", "5"});
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
     dateRow->addStretch();
-    dateRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    dateRow->addWidget(threshold_ = MakeEdit("编辑框1", "75", 2));
-    dateRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
+
+    // The threshold and the run's buttons on a row of their own, so that the
+    // window fits a small screen.
+    auto* runRow = new QHBoxLayout;
+    runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
+    runRow->addWidget(threshold_ = MakeEdit("编辑框1", "75", 2));
+    runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
+    runRow->addStretch();
+    runRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
+    runRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
+    stop_->setEnabled(false);
 
     results_ = new NameList("超级列表框1");
     candidates_ = new NameList("列表框1");
@@ -136,6 +141,7 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     auto* page = new QVBoxLayout(this);
     page->addLayout(nameRow);
     page->addLayout(dateRow);
+    page->addLayout(runRow);
     page->addLayout(lists, 1);
     page->addLayout(notes);
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -54,11 +55,23 @@ enum Page {
 // The toolbar button that shows each page, by page.
 constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
 
-// Small enough for a 1366 × 768 screen at 125 % with the taskbar.
-constexpr QSize kMinimumWindowSize(720, 520);
-
 QIcon Picture(const char* name) {
     return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name)));
+}
+
+// Small enough for a 1366 × 768 screen at 125 % with its taskbar; pages that
+// need more room scroll.
+constexpr QSize kMinimumWindowSize(720, 520);
+
+// A page inside a frameless scroll area: it fills the window when there is
+// room and scrolls on a screen too small for it, so that the window can be
+// made as small as a laptop at 125 % needs.
+QScrollArea* Scrollable(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 BirthDateTexts DateTextsOf(const DateTimeParts& moment) {
@@ -93,12 +106,12 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     favouritesPage_ = new FavouritesPage(desktop_);
     pages_ = new QTabWidget;
     pages_->setObjectName("选择夹1");
-    pages_->addTab(generationPage_, "宝宝取名");
-    pages_->addTab(evaluationPage_, "姓名评测");
+    pages_->addTab(Scrollable(generationPage_), "宝宝取名");
+    pages_->addTab(Scrollable(evaluationPage_), "姓名评测");
     pages_->addTab(BuildNumberTablePage(), "81树立");
     pages_->addTab(BuildThreeTalentsPage(), "三才表");
     pages_->addTab(BuildHelpPage(), "ww");
-    pages_->addTab(favouritesPage_, "收藏");
+    pages_->addTab(Scrollable(favouritesPage_), "收藏");
     setCentralWidget(pages_);
 
     BuildToolbar();

@@ -53,6 +53,7 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
     Find<QLineEdit>("编辑框_名2")->setText("思远");
     Find<QPushButton>("按钮_分析")->click();
     Find<QTabWidget>("选择夹1")->setCurrentIndex(1);
+    Find<QTextEdit>("超级编辑框1")->setFocus();
     QTest::keyClick(Find<QTextEdit>("超级编辑框1"), Qt::Key_D, Qt::ControlModifier);
     // The same name again is kept once.
     Find<QTabWidget>("选择夹1")->setCurrentIndex(0);
