@@ -47,3 +47,13 @@ TEST(EvaluateCommand, ANameThatIsNotUtf8StillGetsItsReport) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(nlohmann::json::parse(result.out)["lines"][2]["text"], "姓名：\xEF\xBF\xBD伟\n");
 }
+
+TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
+    CliResult result = RunCli("evaluate --surname 曾 --given 浩 --birth 1990-01-01T05");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\n名字音韵：zēng—hào\n"), std::string::npos) << result.out;
+    result = RunCli("evaluate --surname 余 --given 浩然 --birth 1990-01-01T05");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\n姓名（繁体）：余浩然\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n名字笔画：7—11—12\n"), std::string::npos) << result.out;
+}
