@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "text/IntegerText.h"
 #include "ui/EvaluationEntries.h"
