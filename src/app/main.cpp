@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/SharedState.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/MainWindow.h"
+#include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
 
 // The state every window shares lives here, from start-up until the main
@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     velorin::ui::SetUpApplication(application);
-    velorin::app::SharedState state;
+    velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);
     window.show();

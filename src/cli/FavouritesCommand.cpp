@@ -19,7 +19,7 @@ namespace {
 
 struct FavouritesOptions {
     std::string db;
-    std::string surname, given, birth = "2016-05-05T05", sex = "男", note;
+    std::string surname, given, birth = BirthOptionText(kDefaultBirthDate), sex = "男", note;
     std::string name;
     std::string csv;
 };
@@ -35,26 +35,26 @@ std::unique_ptr<FavouriteStore> OpenStore(const FavouritesOptions& options) {
 }
 
 int Add(const FavouritesOptions& options) {
-    const std::string surname = text::TrimBlanks(options.surname), given = text::TrimBlanks(options.given);
-    if (surname.empty()) return std::cerr << "请填写姓氏\n", 1;
-    if (given.empty()) return std::cerr << "请填写名字\n", 1;
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) return std::cerr << kBirthOptionMessage << '\n', 1;
+    Favourite favourite;
+    NameOrigin& name = favourite.name;
+    name.surname = text::TrimBlanks(options.surname);
+    name.givenName = text::TrimBlanks(options.given);
+    if (name.surname.empty()) return std::cerr << "请填写姓氏\n", 1;
+    if (name.givenName.empty()) return std::cerr << "请填写名字\n", 1;
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) return std::cerr << birth.message << '\n', 1;
+    name.givenCount = static_cast<int>(text::Length(name.givenName));
+    name.birthDate = *birth.date;
+    favourite.sex = options.sex;
+    favourite.note = options.note;
+
     const auto qt = StartQtCore();
     const auto store = OpenStore(options);
     if (!store) return 1;
-
-    Favourite favourite;
-    favourite.surname = surname;
-    favourite.givenName = given;
-    favourite.sex = options.sex;
-    favourite.birth = {birth->year, birth->month, birth->day, birth->hour.value_or(0), 0, 0};
-    favourite.origin.givenCount = static_cast<int>(text::Length(given));
-    favourite.note = options.note;
     switch (store->Add(favourite)) {
-        case FavouriteStore::Addition::Added: std::cout << "已加入收藏：" << FullName(favourite) << '\n'; return 0;
+        case FavouriteStore::Addition::Added: std::cout << "已加入收藏：" << name.FullName() << '\n'; return 0;
         case FavouriteStore::Addition::AlreadyKept:
-            std::cout << "已在收藏中：" << FullName(favourite) << '\n';
+            std::cout << "已在收藏中：" << name.FullName() << '\n';
             return 0;
         case FavouriteStore::Addition::Failed: break;
     }

@@ -5,9 +5,6 @@
 
 #include <string_view>
 
-#include "evaluation/CharacterLines.h"
-#include "evaluation/ReportGrids.h"
-#include "lookups/CharacterLookups.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -17,8 +14,10 @@ namespace {
 
 using text::IntegerText;
 
-// The report lines that carry a name's meanings, sources and warnings, by
-// the label they start with. A report without such a line leaves the cell empty.
+// The report lines that carry a name's elements, meanings, sources and
+// warnings, by the label they start with. A report without such a line
+// leaves the cell empty.
+constexpr std::string_view kElementLabels[] = {"名字五行："};
 constexpr std::string_view kMeaningLabels[] = {"字义："};
 constexpr std::string_view kSourceLabels[] = {"出处："};
 constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示："};
@@ -38,16 +37,15 @@ std::string LabelledLines(const EvaluationReport& report, const std::string_view
 
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + IntegerText(value); }
 
-std::string BirthCell(const DateTimeParts& birth) {
+std::string BirthCell(const BirthDate& birth) {
     return IntegerText(birth.year) + "-" + TwoDigits(birth.month) + "-" + TwoDigits(birth.day) + " " +
            TwoDigits(birth.hour) + ":" + TwoDigits(birth.minute);
 }
 
 // "名2字" and, when a character was fixed, "，第1字为辈分字“德”".
-std::string OriginCell(const NameOrigin& origin) {
-    std::string cell = "名" + IntegerText(origin.givenCount) + "字";
-    if (!origin.fixedCharacter.empty())
-        cell += "，第" + IntegerText(origin.fixedPosition) + "字为辈分字“" + origin.fixedCharacter + "”";
+std::string OriginCell(const NameOrigin& name) {
+    std::string cell = "名" + IntegerText(name.givenCount) + "字";
+    if (name.fixed) cell += "，第" + IntegerText(name.fixed->position) + "字为辈分字“" + name.fixed->character + "”";
     return cell;
 }
 
@@ -58,39 +56,26 @@ std::string LocalTimeCell(const std::string& isoUtc) {
 
 }  // namespace
 
-EvaluationRequest FavouriteReportRequest(const Favourite& favourite) {
-    const DateTimeParts& birth = favourite.birth;
-    EvaluationRequest request;
-    request.surname = favourite.surname;
-    request.givenName = favourite.givenName;
-    request.birthMoment = DateTime::FromParts(birth.year, birth.month, birth.day, birth.hour);
-    request.scoreYear = birth.year, request.scoreMonth = birth.month, request.scoreDay = birth.day;
-    request.starSignMonth = birth.month, request.starSignDay = birth.day;
-    return request;
-}
-
 std::vector<std::string> FavouriteCells(const Favourite& favourite) {
-    const EvaluationReport report = BuildEvaluationReport(FavouriteReportRequest(favourite));
-    const FiveGrids grids = ReportGrids(favourite.surname, favourite.givenName);
+    const EvaluationReport report = BuildEvaluationReport(favourite.name);
+    const FiveGrids& grids = report.score.grids;
     std::vector<std::string> cells;
     for (const FavouriteColumnTitle& column : kFavouriteColumns) {
         switch (column.column) {
-            case FavouriteColumn::Name: cells.push_back(FullName(favourite)); break;
-            case FavouriteColumn::Score: cells.push_back(report.score); break;
+            case FavouriteColumn::Name: cells.push_back(favourite.name.FullName()); break;
+            case FavouriteColumn::Score: cells.push_back(IntegerText(report.score.score)); break;
             case FavouriteColumn::Heaven: cells.push_back(IntegerText(grids.heaven)); break;
             case FavouriteColumn::Person: cells.push_back(IntegerText(grids.person)); break;
             case FavouriteColumn::Earth: cells.push_back(IntegerText(grids.earth)); break;
             case FavouriteColumn::Outer: cells.push_back(IntegerText(grids.outer)); break;
             case FavouriteColumn::Total: cells.push_back(IntegerText(grids.total)); break;
-            case FavouriteColumn::Elements:
-                cells.push_back(CharacterElementsText(ToTraditional(favourite.surname) + favourite.givenName));
-                break;
+            case FavouriteColumn::Elements: cells.push_back(LabelledLines(report, kElementLabels)); break;
             case FavouriteColumn::Meanings: cells.push_back(LabelledLines(report, kMeaningLabels)); break;
             case FavouriteColumn::Sources: cells.push_back(LabelledLines(report, kSourceLabels)); break;
             case FavouriteColumn::Warnings: cells.push_back(LabelledLines(report, kWarningLabels)); break;
             case FavouriteColumn::Sex: cells.push_back(favourite.sex); break;
-            case FavouriteColumn::Birth: cells.push_back(BirthCell(favourite.birth)); break;
-            case FavouriteColumn::Origin: cells.push_back(OriginCell(favourite.origin)); break;
+            case FavouriteColumn::Birth: cells.push_back(BirthCell(favourite.name.birthDate)); break;
+            case FavouriteColumn::Origin: cells.push_back(OriginCell(favourite.name)); break;
             case FavouriteColumn::Note: cells.push_back(favourite.note); break;
             case FavouriteColumn::AddedAt: cells.push_back(LocalTimeCell(favourite.addedAt)); break;
         }

@@ -9,10 +9,6 @@
 
 namespace velorin {
 
-// The report of a favourite: its one birth moment serves the chart, the
-// birth-date term of the score and the star sign, as for a typed name.
-EvaluationRequest FavouriteReportRequest(const Favourite& favourite);
-
 enum class FavouriteColumn {
     Name, Score, Heaven, Person, Earth, Outer, Total, Elements, Meanings, Sources, Warnings,
     Sex, Birth, Origin, Note, AddedAt,
@@ -32,8 +28,8 @@ inline constexpr FavouriteColumnTitle kFavouriteColumns[] = {
     {FavouriteColumn::AddedAt, "收藏时间"},
 };
 
-// One cell for each of kFavouriteColumns, the score written by the report
-// again from what the favourite keeps.
+// One cell for each of kFavouriteColumns, the score and grids those of the
+// name's one score, its report written again from how it was made.
 std::vector<std::string> FavouriteCells(const Favourite& favourite);
 
 // The titles, then the cells of each favourite: the rows of its CSV file.

@@ -33,7 +33,7 @@ CREATE TABLE favourites (
     fixed_position  INTEGER NOT NULL DEFAULT 0,
     note            TEXT    NOT NULL DEFAULT '',
     added_at        TEXT    NOT NULL,            -- ISO 8601, UTC
-    UNIQUE (surname, given_name, sex, birth)
+    UNIQUE (surname, given_name, sex, birth, given_count, fixed_character, fixed_position)
 ))";
 
 const char* const kColumns =
@@ -49,7 +49,7 @@ QString NewConnectionName() {
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString BirthText(const DateTimeParts& birth) {
+QString BirthText(const BirthDate& birth) {
     return QStringLiteral("%1-%2-%3T%4:%5")
         .arg(birth.year, 4, 10, QChar('0'))
         .arg(birth.month, 2, 10, QChar('0'))
@@ -58,8 +58,8 @@ QString BirthText(const DateTimeParts& birth) {
         .arg(birth.minute, 2, 10, QChar('0'));
 }
 
-DateTimeParts BirthOf(const QString& text) {
-    DateTimeParts birth;
+BirthDate BirthOf(const QString& text) {
+    BirthDate birth;
     birth.year = text.mid(0, 4).toInt();
     birth.month = text.mid(5, 2).toInt();
     birth.day = text.mid(8, 2).toInt();
@@ -71,13 +71,14 @@ DateTimeParts BirthOf(const QString& text) {
 Favourite FavouriteOf(const QSqlQuery& row) {
     Favourite favourite;
     favourite.id = row.value(0).toLongLong();
-    favourite.surname = row.value(1).toString().toStdString();
-    favourite.givenName = row.value(2).toString().toStdString();
+    NameOrigin& name = favourite.name;
+    name.surname = row.value(1).toString().toStdString();
+    name.givenName = row.value(2).toString().toStdString();
     favourite.sex = row.value(3).toString().toStdString();
-    favourite.birth = BirthOf(row.value(4).toString());
-    favourite.origin.givenCount = row.value(5).toInt();
-    favourite.origin.fixedCharacter = row.value(6).toString().toStdString();
-    favourite.origin.fixedPosition = row.value(7).toInt();
+    name.birthDate = BirthOf(row.value(4).toString());
+    name.givenCount = row.value(5).toInt();
+    if (const QString fixed = row.value(6).toString(); !fixed.isEmpty())
+        name.fixed = FixedCharacter{fixed.toStdString(), row.value(7).toInt()};
     favourite.note = row.value(8).toString().toStdString();
     favourite.addedAt = row.value(9).toString().toStdString();
     return favourite;
@@ -176,11 +177,13 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
     query.prepare(QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
                                  "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QString addedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    for (const QVariant& value : {QVariant(Utf8(favourite.surname)), QVariant(Utf8(favourite.givenName)),
-                                  QVariant(Utf8(favourite.sex)), QVariant(BirthText(favourite.birth)),
-                                  QVariant(favourite.origin.givenCount), QVariant(Utf8(favourite.origin.fixedCharacter)),
-                                  QVariant(favourite.origin.fixedPosition), QVariant(Utf8(favourite.note)),
-                                  QVariant(addedAt)})
+    const NameOrigin& name = favourite.name;
+    const FixedCharacter noFixed{{}, 0};
+    const FixedCharacter& fixed = name.fixed ? *name.fixed : noFixed;
+    for (const QVariant& value : {QVariant(Utf8(name.surname)), QVariant(Utf8(name.givenName)),
+                                  QVariant(Utf8(favourite.sex)), QVariant(BirthText(name.birthDate)),
+                                  QVariant(name.givenCount), QVariant(Utf8(fixed.character)), QVariant(fixed.position),
+                                  QVariant(Utf8(favourite.note)), QVariant(addedAt)})
         query.addBindValue(value);
     if (!query.exec()) {
         lastError_ = query.lastError().text();

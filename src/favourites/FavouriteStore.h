@@ -31,8 +31,8 @@ public:
     ~FavouriteStore();
 
     enum class Addition { Added, AlreadyKept, Failed };
-    // Keeps the favourite, setting its id and time added. A favourite with the
-    // same name, sex and birth moment is kept once.
+    // Keeps the favourite, setting its id and time added. A name made the
+    // same way (birth date and fixed character alike) for the same sex is kept once.
     Addition Add(Favourite& favourite);
     // In the order they were added; empty when the file cannot be read.
     std::vector<Favourite> All() const;

@@ -6,14 +6,11 @@
 #include <QImage>
 #include <QRectF>
 
-#include <array>
+#include "numerology/Element.h"
 
 class QPainter;
 
 namespace velorin::printout {
-
-// The counts in the order 金 木 水 火 土.
-using ElementCounts = std::array<int, 5>;
 
 // The chart's natural size in logical pixels.
 inline constexpr int kElementChartWidth = 220;

@@ -1,11 +1,11 @@
 #pragma once
-// The report's colours, given as 0x00BBGGRR (0xFF0000 is blue, 0x0000FF red).
+// The report's colours as Qt draws them.
 #include <QColor>
 
-#include <cstdint>
+#include "evaluation/ColouredLine.h"
 
 namespace velorin::printout {
 
-QColor ColourOf(std::uint32_t bbggrr);
+inline QColor ColourOf(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 }  // namespace velorin::printout

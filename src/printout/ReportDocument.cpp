@@ -7,7 +7,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "evaluation/BirthChartLines.h"
+#include "birthchart/ElementBalance.h"
+#include "evaluation/EvaluationReport.h"
 #include "printout/ReportColour.h"
 #include "printout/SaveFile.h"
 #include "printout/SongFont.h"
@@ -55,11 +56,11 @@ QByteArray PngOf(const QImage& image) {
 
 }  // namespace
 
-ReportContent ReportContentOf(const EvaluationRequest& request) {
+ReportContent ReportContentOf(const NameOrigin& name) {
     ReportContent content;
-    content.name = request.surname + request.givenName;
-    content.lines = BuildEvaluationReport(request).lines;
-    content.elementCounts = BirthChartLinesOf(request.birthMoment).balance.counts;
+    content.name = name.FullName();
+    content.lines = BuildEvaluationReport(name).lines;
+    content.elementCounts = ElementBalanceOf(MomentOf(name.birthDate)).counts;
     return content;
 }
 

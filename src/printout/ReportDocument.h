@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
-#include "evaluation/EvaluationReport.h"
+#include "numerology/NameOrigin.h"
 #include "printout/ElementChart.h"
 
 class QPagedPaintDevice;
@@ -24,8 +24,8 @@ struct ReportContent {
     ElementCounts elementCounts{};
 };
 
-// The report of the request with the element counts of its birth moment.
-ReportContent ReportContentOf(const EvaluationRequest& request);
+// The report of the name with the element counts of its birth date's chart.
+ReportContent ReportContentOf(const NameOrigin& name);
 
 // A page that stands alone: the chart is carried inside it as a PNG.
 QString ReportHtml(const ReportContent& content);

@@ -8,7 +8,7 @@
 
 namespace velorin::ui {
 
-void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour) {
+void AppendColouredText(QTextEdit* box, const std::string& text, Rgb colour) {
     QTextCharFormat format;
     format.setFont(QFont(printout::kSongFamily, 9));
     format.setForeground(ColourOf(colour));

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QTextEdit>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,9 @@ namespace velorin::ui {
 
 using printout::ColourOf;
 
-// Appends a text at the end of a rich edit box in 宋体 9 pt, in a colour
-// given as 0x00BBGGRR; its "\r\n" become line breaks.
-void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour);
+// Appends a text at the end of a rich edit box in 宋体 9 pt, in the colour;
+// its "\r\n" become line breaks.
+void AppendColouredText(QTextEdit* box, const std::string& text, Rgb colour);
 
 // Replaces the box's content by the lines, shown from the first.
 void ShowColouredLines(QTextEdit* box, const std::vector<ColouredLine>& lines);

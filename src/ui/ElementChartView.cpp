@@ -10,7 +10,7 @@ ElementChartView::ElementChartView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(printout::kElementChartWidth * 3 / 4, printout::kElementChartHeight * 3 / 4);
 }
 
-void ElementChartView::SetCounts(const printout::ElementCounts& counts) {
+void ElementChartView::SetCounts(const ElementCounts& counts) {
     counts_ = counts;
     update();
 }

@@ -12,8 +12,8 @@ class ElementChartView : public QWidget {
 public:
     explicit ElementChartView(QWidget* parent = nullptr);
 
-    void SetCounts(const printout::ElementCounts& counts);
-    const printout::ElementCounts& Counts() const { return counts_; }
+    void SetCounts(const ElementCounts& counts);
+    const ElementCounts& Counts() const { return counts_; }
 
     QSize sizeHint() const override;
 
@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    printout::ElementCounts counts_{};
+    ElementCounts counts_{};
 };
 
 }  // namespace velorin::ui

@@ -98,13 +98,13 @@ BirthDateTexts EvaluationPage::BirthDate() const {
     return birthDate_->Texts();
 }
 
-void EvaluationPage::SetBirthDate(const BirthDateTexts& date) {
-    birthDate_->SetTexts(date);
+void EvaluationPage::ShowName(const NameOrigin& name) {
+    surname_->setText(QString::fromStdString(name.surname));
+    givenName_->setText(QString::fromStdString(name.givenName));
+    birthDate_->SetTexts(TextsOf(name.birthDate));
 }
 
-void EvaluationPage::SetName(const std::string& surname, const std::string& givenName, const std::string& sex) {
-    surname_->setText(QString::fromStdString(surname));
-    givenName_->setText(QString::fromStdString(givenName));
+void EvaluationPage::SetSex(const std::string& sex) {
     sex_->setCurrentText(QString::fromStdString(sex));
 }
 

@@ -37,9 +37,9 @@ public:
     std::string Sex() const;
     // The birth-date boxes 编辑框2, 3, 5, 12 and 13.
     BirthDateTexts BirthDate() const;
-    void SetBirthDate(const BirthDateTexts& date);
-    // Fills the name boxes, as for a name the user opens from elsewhere.
-    void SetName(const std::string& surname, const std::string& givenName, const std::string& sex);
+    // Fills the name and date boxes with the name the report is about.
+    void ShowName(const NameOrigin& name);
+    void SetSex(const std::string& sex);
 
     // Shows the report and its chart; they are what 保存报告 and 打印 give out.
     void ShowReport(const printout::ReportContent& content);

@@ -106,7 +106,7 @@ void FavouritesPage::EditSelectedNote() {
     if (!favourite) return;
     const std::optional<QString> note =
         desktop_.EditText(this, QStringLiteral("编辑备注"),
-                          QStringLiteral("%1 的备注：").arg(QString::fromStdString(FullName(*favourite))),
+                          QStringLiteral("%1 的备注：").arg(QString::fromStdString(favourite->name.FullName())),
                           QString::fromStdString(favourite->note));
     if (!note) return;
     if (!store_->SetNote(favourite->id, note->toStdString()))

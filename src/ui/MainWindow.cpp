@@ -11,14 +11,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include <algorithm>
-
-#include "app/SharedState.h"
-#include "favourites/FavouriteColumns.h"
 #include "printout/ReportDocument.h"
 #include "printout/SongFont.h"
-#include "text/IntegerText.h"
-#include "text/Utf8Text.h"
 #include "ui/Desktop.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/EvaluationPage.h"
@@ -26,6 +20,7 @@
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
+#include "ui/SharedState.h"
 #include "ui/SmallWindows.h"
 #include "ui/WindowSettings.h"
 
@@ -74,26 +69,9 @@ QScrollArea* Scrollable(QWidget* page) {
     return area;
 }
 
-BirthDateTexts DateTextsOf(const DateTimeParts& moment) {
-    auto number = [](int value) { return text::IntegerText(value); };
-    return {number(moment.year), number(moment.month), number(moment.day), number(moment.hour), number(moment.minute)};
-}
-
-Favourite NameToKeep(const std::string& surname, const std::string& givenName, const std::string& sex,
-                     const EvaluationRequest& request, const BirthDateTexts& date, const NameOrigin& origin) {
-    Favourite favourite;
-    favourite.surname = surname;
-    favourite.givenName = givenName;
-    favourite.sex = sex;
-    favourite.birth = request.birthMoment.Parts();
-    favourite.birth.minute = std::clamp(text::TextToInteger(date.minute), 0, 59);
-    favourite.origin = origin;
-    return favourite;
-}
-
 }  // namespace
 
-MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent, const QString& favouritesPath)
+MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, const QString& favouritesPath)
     : QMainWindow(parent), state_(state), desktop_(desktop) {
     printout::MapSongFont();
     setObjectName("MainWindow");
@@ -108,9 +86,9 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     pages_->setObjectName("选择夹1");
     pages_->addTab(Scrollable(generationPage_), "宝宝取名");
     pages_->addTab(Scrollable(evaluationPage_), "姓名评测");
-    pages_->addTab(BuildNumberTablePage(), "81树立");
+    pages_->addTab(BuildNumberTablePage(), "81数理");
     pages_->addTab(BuildThreeTalentsPage(), "三才表");
-    pages_->addTab(BuildHelpPage(), "ww");
+    pages_->addTab(BuildHelpPage(), "使用帮助");
     pages_->addTab(Scrollable(favouritesPage_), "收藏");
     setCentralWidget(pages_);
 
@@ -125,13 +103,13 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::OpenFavourite);
     NameList* results = generationPage_->ResultList();
     NameList* candidates = generationPage_->CandidateList();
-    // A candidate row brings its birth date to the evaluation page; a result
-    // row leaves the page's date as it was.
-    connect(results, &NameList::rowOpened, this, [this, results](int row) { EvaluateRow(*results, row, false); });
-    connect(candidates, &NameList::rowOpened, this,
-            [this, candidates](int row) { EvaluateRow(*candidates, row, true); });
-    for (NameList* list : {results, candidates})
-        connect(list, &NameList::favouriteRequested, this, [this, list](int row) { Keep(RowFavourite(*list, row)); });
+    connect(results, &NameList::rowOpened, this, [this, results](int row) { EvaluateRow(*results, row); });
+    connect(candidates, &NameList::rowOpened, this, [this, candidates](int row) { EvaluateRow(*candidates, row); });
+    for (NameList* list : {results, candidates}) {
+        connect(list, &NameList::favouriteRequested, this, [this, list](int row) {
+            if (std::optional<Favourite> favourite = RowFavourite(*list, row)) Keep(std::move(*favourite));
+        });
+    }
 
     // Esc stops a run from anywhere in the window.
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -139,7 +117,6 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
         if (generationPage_->Running()) generationPage_->StopRun();
     });
 
-    state_.cycleElementTable = CycleElementTable::Carried();
     setMinimumSize(kMinimumWindowSize);
     resize(769, 570);
     const int lastPage = RestoreWindowSettings(*this);
@@ -206,7 +183,7 @@ void MainWindow::OnToolbarButton(int index) {
             // From now on every generation run records its birth moment for
             // this window.
             state_.chartRequested = true;
-            RunSmallWindow(CreateBirthChartWindow(this, state_.chartMoment));
+            RunSmallWindow(CreateBirthChartWindow(this, state_.chartBirthDate));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
         case 8:
@@ -228,45 +205,43 @@ void MainWindow::RunSmallWindow(std::unique_ptr<QDialog> window) {
     desktop_.RunModal(*window);
 }
 
+// Nothing is cleared when the name or its date is wanting: the report shown
+// stays with the name boxes as they were when it was made.
 void MainWindow::EvaluateTypedName() {
-    // Blanks typed around a name are not part of it; a name of blanks alone
-    // is no name, like an empty box.
-    const std::string surname = text::TrimBlanks(evaluationPage_->Surname());
-    const std::string givenName = text::TrimBlanks(evaluationPage_->GivenName());
-    if (surname.empty() || givenName.empty()) return;
-    const EvaluationRequest request = TypedNameRequest(surname, givenName, evaluationPage_->BirthDate(),
-                                                       generationPage_->BirthDate(), state_.fixedCharacterUsed);
-    const NameOrigin typed{static_cast<int>(text::Length(givenName)), {}, 0};
-    ShowReport(request,
-               NameToKeep(surname, givenName, evaluationPage_->Sex(), request, evaluationPage_->BirthDate(), typed));
+    const TypedName typed =
+        TypedNameOf(evaluationPage_->Surname(), evaluationPage_->GivenName(), evaluationPage_->BirthDate());
+    if (!typed.name) {
+        desktop_.ShowMessage(this, QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
+                             MessageIcon::Information);
+        return;
+    }
+    ShowReport(*typed.name, evaluationPage_->Sex());
 }
 
-void MainWindow::EvaluateRow(const NameList& list, int row, bool copiesBirthDate) {
-    const std::optional<std::string> rowScore = RowScore(list.Caption(row).toStdString());
-    if (!rowScore) return;
-    if (copiesBirthDate) evaluationPage_->SetBirthDate(generationPage_->BirthDate());
-    ShowReport(RowRequest(list.Surname(row).toStdString(), list.GivenName(row).toStdString(), *rowScore,
-                          generationPage_->BirthDate(), evaluationPage_->BirthDate(), state_.fixedCharacterUsed),
-               RowFavourite(list, row));
+// The page then shows the name and date of the row, which its report is about.
+void MainWindow::EvaluateRow(const NameList& list, int row) {
+    const NameOrigin* name = list.Origin(row);
+    if (!name) return;
+    evaluationPage_->ShowName(*name);
+    ShowReport(*name, generationPage_->Sex());
     SelectPage(EvaluatingPage);
 }
 
-Favourite MainWindow::RowFavourite(const NameList& list, int row) const {
-    const std::string surname = list.Surname(row).toStdString(), givenName = list.GivenName(row).toStdString();
-    const BirthDateTexts date = generationPage_->BirthDate();
-    return NameToKeep(surname, givenName, generationPage_->Sex(),
-                      RowRequest(surname, givenName, {}, date, date, state_.fixedCharacterUsed), date,
-                      generationPage_->Origin());
+// The naming page's sex is the one the row was made for, unless the user
+// has changed it since the run.
+std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row) const {
+    const NameOrigin* name = list.Origin(row);
+    if (!name) return std::nullopt;
+    return Favourite{0, *name, generationPage_->Sex(), {}, {}};
 }
 
-void MainWindow::ShowReport(const EvaluationRequest& request, const Favourite& shown) {
-    evaluationPage_->ShowReport(printout::ReportContentOf(request));
-    shownName_ = shown;
+void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
+    evaluationPage_->ShowReport(printout::ReportContentOf(name));
+    shownName_ = Favourite{0, name, sex, {}, {}};
 }
 
 void MainWindow::Keep(Favourite favourite) {
-    if (favourite.surname.empty() || favourite.givenName.empty()) return;
-    const QString name = QString::fromStdString(FullName(favourite));
+    const QString name = QString::fromStdString(favourite.name.FullName());
     if (!favourites_) {
         desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::None);
         return;
@@ -287,9 +262,9 @@ void MainWindow::Keep(Favourite favourite) {
 }
 
 void MainWindow::OpenFavourite(const Favourite& favourite) {
-    evaluationPage_->SetName(favourite.surname, favourite.givenName, favourite.sex);
-    evaluationPage_->SetBirthDate(DateTextsOf(favourite.birth));
-    ShowReport(FavouriteReportRequest(favourite), favourite);
+    evaluationPage_->ShowName(favourite.name);
+    evaluationPage_->SetSex(favourite.sex);
+    ShowReport(favourite.name, favourite.sex);
     SelectPage(EvaluatingPage);
 }
 

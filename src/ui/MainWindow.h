@@ -8,19 +8,16 @@
 #include <memory>
 #include <optional>
 
-#include "evaluation/EvaluationReport.h"
 #include "favourites/FavouriteStore.h"
+#include "numerology/NameOrigin.h"
 
 class QActionGroup;
 class QDialog;
 class QTabWidget;
 
-namespace velorin::app {
-struct SharedState;
-}
-
 namespace velorin::ui {
 
+struct SharedState;
 class Desktop;
 class EvaluationPage;
 class FavouritesPage;
@@ -32,7 +29,7 @@ class MainWindow : public QMainWindow {
 public:
     // The favourites live in `favouritesPath`, the user's own store unless a
     // test or the screenshot tool names another.
-    MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent = nullptr,
+    MainWindow(SharedState& state, Desktop& desktop, QWidget* parent = nullptr,
                const QString& favouritesPath = DefaultFavouritesPath());
 
 protected:
@@ -44,15 +41,16 @@ private:
     void SelectPage(int page);
     void RunSmallWindow(std::unique_ptr<QDialog> window);
     void EvaluateTypedName();
-    void EvaluateRow(const NameList& list, int row, bool copiesBirthDate);
-    // Shows the report of the request; `shown` is what "加入收藏" then keeps.
-    void ShowReport(const EvaluationRequest& request, const Favourite& shown);
+    void EvaluateRow(const NameList& list, int row);
+    // Shows the report of the name; it and `sex` are what "加入收藏" then keeps.
+    void ShowReport(const NameOrigin& name, const std::string& sex);
     void OpenFavourites(const QString& path);
-    Favourite RowFavourite(const NameList& list, int row) const;
+    // The row's name as a favourite; nothing for a row without one.
+    std::optional<Favourite> RowFavourite(const NameList& list, int row) const;
     void Keep(Favourite favourite);
     void OpenFavourite(const Favourite& favourite);
 
-    app::SharedState& state_;
+    SharedState& state_;
     Desktop& desktop_;
     QActionGroup* toolbarButtons_;
     QTabWidget* pages_;

@@ -7,27 +7,22 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
-
-#include "text/IntegerText.h"
-#include "ui/EvaluationEntries.h"
 
 namespace velorin::ui {
 
 namespace {
 
-constexpr int kSurnameRole = Qt::UserRole;
-constexpr int kGivenNameRole = Qt::UserRole + 1;
-constexpr int kRunOrderRole = Qt::UserRole + 2;
+// The cell's index into the list's origins: also the order the rows were made in.
+constexpr int kMadeRole = Qt::UserRole;
 
-QString NameKey(const QString& surname, const QString& givenName) {
-    return surname + QLatin1Char('\t') + givenName;
-}
-
-// The score of a caption "张浩然[86分]"; a caption without one sorts last.
-int ScoreOf(const QString& caption) {
-    const std::optional<std::string> score = RowScore(caption.toStdString());
-    return score ? text::TextToInteger(*score) : std::numeric_limits<int>::min();
+// The score of a caption "张浩然[86分]"; nothing for a caption without one.
+std::optional<int> ScoreOf(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('['));
+    const QString end = QStringLiteral("分]");
+    if (open < 0 || !caption.endsWith(end)) return std::nullopt;
+    bool isNumber = false;
+    const int score = caption.mid(open + 1, caption.size() - open - 1 - end.size()).toInt(&isNumber);
+    return isNumber ? std::optional<int>(score) : std::nullopt;
 }
 
 }  // namespace
@@ -64,36 +59,39 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-int NameList::AddName(const QString& caption, const QString& surname, const QString& givenName) {
+int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+    // The origin is in place before the row, so that whoever hears of the
+    // new row finds it complete.
+    if (origin) names_.insert(QString::fromStdString(origin->FullName()));
+    origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
     auto* cell = new QTableWidgetItem(caption);
-    cell->setData(kSurnameRole, surname);
-    cell->setData(kGivenNameRole, givenName);
-    cell->setData(kRunOrderRole, rowsMade_++);
+    cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
     setItem(row, 0, cell);
-    names_.insert(NameKey(surname, givenName));
     return row;
 }
 
 void NameList::Clear() {
     setRowCount(0);
+    origins_.clear();
     names_.clear();
-    rowsMade_ = 0;
 }
 
-bool NameList::HasName(const QString& surname, const QString& givenName) const {
-    return names_.contains(NameKey(surname, givenName));
+bool NameList::HasName(const std::string& fullName) const {
+    return names_.contains(QString::fromStdString(fullName));
 }
 
 void NameList::SortByScore(bool byScore) {
     sortedByScore_ = byScore;
     std::vector<QTableWidgetItem*> cells;
     for (int row = 0; row < rowCount(); ++row) cells.push_back(takeItem(row, 0));
-    auto runOrder = [](const QTableWidgetItem* cell) { return cell->data(kRunOrderRole).toInt(); };
+    auto made = [](const QTableWidgetItem* cell) { return cell->data(kMadeRole).toInt(); };
+    // A row without a score sorts last.
+    auto score = [](const QTableWidgetItem* cell) { return ScoreOf(cell->text()).value_or(std::numeric_limits<int>::min()); };
     std::stable_sort(cells.begin(), cells.end(), [&](const QTableWidgetItem* a, const QTableWidgetItem* b) {
-        if (byScore && ScoreOf(a->text()) != ScoreOf(b->text())) return ScoreOf(a->text()) > ScoreOf(b->text());
-        return runOrder(a) < runOrder(b);
+        if (byScore && score(a) != score(b)) return score(a) > score(b);
+        return made(a) < made(b);
     });
     for (int row = 0; row < rowCount(); ++row) setItem(row, 0, cells[static_cast<std::size_t>(row)]);
     horizontalHeader()->setSortIndicatorShown(byScore);
@@ -103,10 +101,10 @@ void NameList::SortByScore(bool byScore) {
 std::vector<std::vector<std::string>> NameList::CsvRows() const {
     std::vector<std::vector<std::string>> rows = {{"姓名", "分数"}};
     for (int row = 0; row < rowCount(); ++row) {
-        const std::optional<std::string> score = RowScore(Caption(row).toStdString());
-        const QString name = Surname(row) + GivenName(row);
-        rows.push_back({name.isEmpty() ? Caption(row).toStdString() : name.toStdString(),
-                        score ? text::IntegerText(text::TextToInteger(*score)) : std::string()});
+        const NameOrigin* origin = Origin(row);
+        const std::optional<int> score = ScoreOf(Caption(row));
+        rows.push_back({origin ? origin->FullName() : Caption(row).section(QLatin1Char('['), 0, 0).toStdString(),
+                        score ? std::to_string(*score) : std::string()});
     }
     return rows;
 }
@@ -134,14 +132,11 @@ QString NameList::Caption(int row) const {
     return cell ? cell->text() : QString();
 }
 
-QString NameList::Surname(int row) const {
+const NameOrigin* NameList::Origin(int row) const {
     const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kSurnameRole).toString() : QString();
-}
-
-QString NameList::GivenName(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kGivenNameRole).toString() : QString();
+    if (!cell) return nullptr;
+    const std::optional<NameOrigin>& origin = origins_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt()));
+    return origin ? &*origin : nullptr;
 }
 
 QStringList NameList::Captions() const {

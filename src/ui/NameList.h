@@ -1,7 +1,6 @@
 #pragma once
 // The result list 超级列表框1 and the candidate list 列表框1: one caption a
-// row ("张浩然[86分]"), each row remembering the surname and given name it
-// was made from.
+// row ("张浩然[86分]"), each row remembering how its name was made.
 //
 // A table of one column rather than a list view: appending a row and
 // scrolling to it cost the same however long the list is, where a list view
@@ -15,10 +14,11 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class QAction;
+#include "numerology/NameOrigin.h"
 
 namespace velorin::ui {
 
@@ -28,16 +28,17 @@ public:
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
     // The new row's index.
-    int AddName(const QString& caption, const QString& surname = {}, const QString& givenName = {});
+    int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt);
     void Clear();
     int Count() const { return rowCount(); }
 
     QString Caption(int row) const;
-    QString Surname(int row) const;
-    QString GivenName(int row) const;
+    // How the row's name was made; null for a row without a name and for a
+    // caption added without one.
+    const NameOrigin* Origin(int row) const;
     QStringList Captions() const;
-    // Whether a row of this surname and given name is listed.
-    bool HasName(const QString& surname, const QString& givenName) const;
+    // Whether a row of this full name (surname and given name) is listed.
+    bool HasName(const std::string& fullName) const;
 
     bool SortedByScore() const { return sortedByScore_; }
     void SortByScore(bool byScore);
@@ -60,8 +61,11 @@ protected:
 private:
     void FitRowsToFont();
 
-    QSet<QString> names_;  // surname + "\t" + given name of every row
-    int rowsMade_ = 0;     // rows added since the list was last cleared: the run order
+    // One for each row ever added since the list was last cleared, in the
+    // order they were made; each row's cell holds its index here, which stays
+    // when the rows are sorted.
+    std::vector<std::optional<NameOrigin>> origins_;
+    QSet<QString> names_;  // the full names of the rows
     bool sortedByScore_ = false;
 };
 

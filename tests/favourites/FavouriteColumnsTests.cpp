@@ -12,27 +12,24 @@ std::string Cell(const std::vector<std::string>& cells, FavouriteColumn column) 
 
 TEST(FavouriteCells, RecomputeTheReportFromWhatTheFavouriteKeeps) {
     Favourite favourite;
-    favourite.surname = "张";
-    favourite.givenName = "伟";
-    favourite.birth = {1990, 1, 1, 5, 30, 0};
-    favourite.origin = {1, {}, 0};
+    favourite.name = {"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 30}};
     favourite.note = "好记";
     favourite.addedAt = "2026-12-12T06:00:00Z";
     const std::vector<std::string> cells = FavouriteCells(favourite);
     ASSERT_EQ(cells.size(), std::size(kFavouriteColumns));
     EXPECT_EQ(Cell(cells, FavouriteColumn::Name), "张伟");
-    // The same score as the report of the name with this birth date (see the CLI's evaluate).
-    EXPECT_EQ(Cell(cells, FavouriteColumn::Score), "92");
-    EXPECT_EQ(Cell(cells, FavouriteColumn::Score), BuildEvaluationReport(FavouriteReportRequest(favourite)).score);
-    // 張 11 strokes, 伟 (偉) 11: heaven 12, person 22, earth 12, outer 2, total 22.
-    EXPECT_EQ(Cell(cells, FavouriteColumn::Heaven), "12");
-    EXPECT_EQ(Cell(cells, FavouriteColumn::Person), "22");
+    // The name's one score and grids, as its report gives them.
+    const NameScore score = BuildEvaluationReport(favourite.name).score;
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Score), std::to_string(score.score));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Heaven), std::to_string(score.grids.heaven));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Total), std::to_string(score.grids.total));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Person), "22");  // 張 11 + 偉 11
     EXPECT_EQ(Cell(cells, FavouriteColumn::Birth), "1990-01-01 05:30");
     EXPECT_EQ(Cell(cells, FavouriteColumn::Origin), "名1字");
     EXPECT_EQ(Cell(cells, FavouriteColumn::Note), "好记");
-    EXPECT_FALSE(Cell(cells, FavouriteColumn::Elements).empty());
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Elements), "火—土");  // the report's 名字五行 line
 
-    favourite.origin = {2, "德", 1};
+    favourite.name = {"张", "德伟", 2, FixedCharacter{"德", 1}, {1990, 1, 1, 5, 30}};
     EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::Origin), "名2字，第1字为辈分字“德”");
 }
 

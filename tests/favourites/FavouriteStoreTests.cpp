@@ -15,11 +15,8 @@ namespace {
 
 Favourite MakeFavourite(const std::string& given, const std::string& note = {}) {
     Favourite favourite;
-    favourite.surname = "张";
-    favourite.givenName = given;
+    favourite.name = {"张", given, 2, FixedCharacter{"德", 1}, {2016, 5, 6, 7, 8}};
     favourite.sex = "女";
-    favourite.birth = {2016, 5, 6, 7, 8, 0};
-    favourite.origin = {2, "德", 1};
     favourite.note = note;
     return favourite;
 }
@@ -63,28 +60,27 @@ TEST_F(FavouriteStoreTest, KeepsEveryFieldAcrossReopeningInTheOrderAdded) {
     const std::vector<Favourite> kept = reopened.store->All();
     ASSERT_EQ(kept.size(), 2u);
     const Favourite& first = kept[0];
-    EXPECT_EQ(FullName(first), "张德华");
+    EXPECT_EQ(first.name, MakeFavourite("德华").name);
     EXPECT_EQ(first.sex, "女");
-    EXPECT_EQ(first.birth.year, 2016);
-    EXPECT_EQ(first.birth.month, 5);
-    EXPECT_EQ(first.birth.day, 6);
-    EXPECT_EQ(first.birth.hour, 7);
-    EXPECT_EQ(first.birth.minute, 8);
-    EXPECT_EQ(first.origin, (NameOrigin{2, "德", 1}));
     EXPECT_EQ(first.note, "奶奶喜欢, \"大气\"");
-    EXPECT_EQ(FullName(kept[1]), "张德明");
+    EXPECT_EQ(kept[1].name.FullName(), "张德明");
+    EXPECT_FALSE(kept[1].name.fixed && kept[1].name.fixed->character.empty());
 }
 
-TEST_F(FavouriteStoreTest, KeepsTheSameNameAndBirthOnce) {
+TEST_F(FavouriteStoreTest, KeepsANameMadeTheSameWayOnce) {
     auto store = FavouriteStore::Open(path).store;
     Favourite favourite = MakeFavourite("浩然");
     Favourite again = MakeFavourite("浩然", "another note");
     Favourite otherBirth = MakeFavourite("浩然");
-    otherBirth.birth.day = 7;
+    otherBirth.name.birthDate.day = 7;
+    Favourite typed = MakeFavourite("浩然");
+    typed.name.fixed.reset();
     EXPECT_EQ(store->Add(favourite), FavouriteStore::Addition::Added);
     EXPECT_EQ(store->Add(again), FavouriteStore::Addition::AlreadyKept);
     EXPECT_EQ(store->Add(otherBirth), FavouriteStore::Addition::Added);
-    EXPECT_EQ(store->All().size(), 2u);
+    EXPECT_EQ(store->Add(typed), FavouriteStore::Addition::Added);
+    EXPECT_EQ(store->All().size(), 3u);
+    EXPECT_FALSE(store->All()[2].name.fixed);
 }
 
 TEST_F(FavouriteStoreTest, RemovesByIdOrFullNameAndEditsNotes) {
@@ -101,7 +97,7 @@ TEST_F(FavouriteStoreTest, RemovesByIdOrFullNameAndEditsNotes) {
     EXPECT_EQ(store->RemoveByName("张浩"), 1);
     EXPECT_EQ(store->RemoveByName("张浩"), 0);
     ASSERT_EQ(store->All().size(), 1u);
-    EXPECT_EQ(store->All()[0].givenName, "然");
+    EXPECT_EQ(store->All()[0].name.givenName, "然");
 }
 
 TEST_F(FavouriteStoreTest, CarriesItsSchemaVersionAndRunsInWalMode) {

@@ -11,6 +11,7 @@
 
 #include "MainWindowHarness.h"
 #include "OutsideTools.h"
+#include "evaluation/EvaluationReport.h"
 #include "favourites/FavouriteColumns.h"
 #include "ui/NameList.h"
 
@@ -37,8 +38,8 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
     Activate();
     auto* candidates = Find<NameList>("列表框1");
     auto* results = Find<NameList>("超级列表框1");
-    candidates->AddName("张浩然[86分]", "张", "浩然");
-    results->AddName("张子涵[80分]", "张", "子涵");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    results->AddName("张子涵[80分]", MadeName("张", "子涵"));
 
     // Ctrl+D on a list row, the list's context menu entry, and the report's.
     candidates->setFocus();
@@ -51,6 +52,8 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
     keep->trigger();
     Find<QLineEdit>("编辑框_性2")->setText("李");
     Find<QLineEdit>("编辑框_名2")->setText("思远");
+    for (auto [box, text] : {std::pair{"编辑框2", "2020"}, {"编辑框3", "2"}, {"编辑框5", "3"}, {"编辑框12", "10"}})
+        Find<QLineEdit>(box)->setText(text);
     Find<QPushButton>("按钮_分析")->click();
     Find<QTabWidget>("选择夹1")->setCurrentIndex(1);
     Find<QTextEdit>("超级编辑框1")->setFocus();
@@ -62,7 +65,7 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
     EXPECT_EQ(window.statusBar()->currentMessage(), "已在收藏中：张浩然");
 
     EXPECT_EQ(NamesShown(window), QStringList({"张浩然", "张子涵", "李思远"}));
-    app::SharedState laterState;
+    SharedState laterState;
     RecordingDesktop laterDesktop;
     MainWindow restarted(laterState, laterDesktop);
     EXPECT_EQ(NamesShown(restarted), QStringList({"张浩然", "张子涵", "李思远"}));
@@ -70,18 +73,17 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
 }
 
 TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemovesAndNotes) {
-    Find<NameList>("列表框1")->AddName("张伟[92分]", "张", "伟");
-    Find<QLineEdit>("编辑框7")->setText("1990");
-    Find<QLineEdit>("编辑框8")->setText("1");
-    Find<QLineEdit>("编辑框9")->setText("1");
+    const NameOrigin made = MadeName("张", "伟", {1990, 1, 1, 5, 0});
+    const int score = BuildEvaluationReport(made).score.score;
+    Find<NameList>("列表框1")->AddName(QString("张伟[%1分]").arg(score), made);
     emit Find<NameList>("列表框1")->favouriteRequested(0);
     ASSERT_EQ(Table()->rowCount(), 1);
     auto cell = [this](FavouriteColumn column) { return Table()->item(0, static_cast<int>(column))->text(); };
-    EXPECT_EQ(cell(FavouriteColumn::Score), "92");  // the report's score of 张伟 born 1990-01-01
-    EXPECT_EQ(cell(FavouriteColumn::Heaven), "12");
-    EXPECT_EQ(cell(FavouriteColumn::Person), "22");
-    EXPECT_EQ(cell(FavouriteColumn::Origin), "名2字");  // the naming page's count when it was kept
-    EXPECT_FALSE(cell(FavouriteColumn::Elements).isEmpty());
+    EXPECT_EQ(cell(FavouriteColumn::Score), QString::number(score));  // the name's one score
+    EXPECT_EQ(cell(FavouriteColumn::Person), "22");                  // 張 11 + 偉 11
+    EXPECT_EQ(cell(FavouriteColumn::Birth), "1990-01-01 05:00");      // the row's own birth date
+    EXPECT_EQ(cell(FavouriteColumn::Origin), "名1字");
+    EXPECT_EQ(cell(FavouriteColumn::Elements), "火—土");
 
     Table()->selectRow(0);
     desktop.editedText = "好写好记";
@@ -92,7 +94,7 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     EXPECT_EQ(Find<QTabWidget>("选择夹1")->currentIndex(), 1);
     EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "伟");
     EXPECT_EQ(Find<QLineEdit>("编辑框2")->text(), "1990");
-    EXPECT_TRUE(Find<QTextEdit>("超级编辑框1")->toPlainText().startsWith("名字总分（仅供参考）：92\n"));
+    EXPECT_TRUE(Find<QTextEdit>("超级编辑框1")->toPlainText().startsWith(QString("名字总分（仅供参考）：%1\n").arg(score)));
 
     Table()->selectRow(0);
     Find<QPushButton>("按钮_删除收藏")->click();
@@ -106,7 +108,7 @@ TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindo
         broken.write("these are not the favourites you are looking for");
     }
     RecordingDesktop seen;
-    app::SharedState fresh;
+    SharedState fresh;
     MainWindow restarted(fresh, seen);
     ASSERT_EQ(seen.messages.size(), 1u);
     EXPECT_TRUE(seen.messages[0].text.contains("已改名保留"));
@@ -116,15 +118,15 @@ TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindo
     EXPECT_EQ(kept.readAll(), "these are not the favourites you are looking for");
 
     auto* candidates = restarted.findChild<NameList*>("列表框1");
-    candidates->AddName("张浩然[86分]", "张", "浩然");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
     emit candidates->favouriteRequested(0);
     EXPECT_EQ(restarted.findChild<QTableWidget*>("表格_收藏")->rowCount(), 1);
 }
 
 TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", "张", "浩然");
-    candidates->AddName("张子涵[80分]", "张", "子涵");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName("张子涵[80分]", MadeName("张", "子涵"));
     emit candidates->favouriteRequested(0);
     emit candidates->favouriteRequested(1);
     Table()->selectRow(0);

@@ -41,11 +41,13 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
     auto* given = Find<QLineEdit>("编辑框_名2");
     Find<QLineEdit>("编辑框_性2")->setText("张");
     given->setText("伟");
+    for (auto [box, text] : {std::pair{"编辑框2", "1990"}, {"编辑框3", "1"}, {"编辑框5", "1"}, {"编辑框12", "5"}})
+        Find<QLineEdit>(box)->setText(text);
     QTest::keyClick(given, Qt::Key_Enter);
     EXPECT_TRUE(Report().contains("姓名：张伟"));
 
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", "张", "浩然");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
     candidates->setFocus();
     candidates->setCurrentCell(0, 0);
     Pages()->setCurrentIndex(0);
@@ -56,7 +58,7 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
 
 TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {
     auto* results = Find<NameList>("超级列表框1");
-    for (int row = 0; row < 50; ++row) results->AddName(QString("张%1[70分]").arg(row), "张", QString::number(row));
+    for (int row = 0; row < 50; ++row) results->AddName(QString("张%1[70分]").arg(row));
     results->setFocus();
     results->setCurrentCell(0, 0);
     QTest::keyClick(results, Qt::Key_Tab);
@@ -101,8 +103,8 @@ TEST_F(KeyboardTest, AHeaderClickSortsAListByScoreAndAnotherBringsBackTheRunOrde
 
 TEST_F(KeyboardTest, BothListsExportAsCsvThatACsvReaderReadsBack) {
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", "张", "浩然");
-    candidates->AddName("欧阳子涵[100分]", "欧阳", "子涵");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName("欧阳子涵[100分]", MadeName("欧阳", "子涵"));
     QTemporaryDir folder;
     desktop.saveAs = folder.filePath("候选.csv");
     emit candidates->exportRequested();
@@ -162,7 +164,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         first.window.resize(800, 600);
         first.window.close();
     }
-    app::SharedState state;
+    SharedState state;
     RecordingDesktop desktop;
     MainWindow second(state, desktop);
     for (const Edit& edit : edits)

@@ -5,11 +5,18 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "app/SharedState.h"
+#include "numerology/NameOrigin.h"
+#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "RecordingDesktop.h"
 
 namespace velorin::ui {
+
+// A name as a run would have made it, for rows a test adds to the lists.
+inline NameOrigin MadeName(const std::string& surname, const std::string& givenName,
+                           const BirthDate& birthDate = kDefaultBirthDate) {
+    return {surname, givenName, static_cast<int>(QString::fromStdString(givenName).size()), std::nullopt, birthDate};
+}
 
 // Each window starts as on a first start: no remembered settings, no favourites.
 struct FreshUserData {
@@ -28,7 +35,7 @@ struct MainWindowHarness {
     }
 
     FreshUserData freshUserData;
-    app::SharedState state;
+    SharedState state;
     RecordingDesktop desktop;
     MainWindow window{state, desktop};
 };
