@@ -2,6 +2,8 @@
 // the folder given as the argument, drawn on the offscreen platform:
 // main-window.png (the naming page after a run), evaluation-page.png (the
 // report of the run's first candidate with its element chart),
+// evaluation-page-rare-character.png (the report of 李珺瑶, whose 珺 stands at
+// level 3 of the 通用规范汉字表 and so gets a note on registration),
 // number-table-page.png, three-talents-page.png, help-page.png,
 // favourites-page.png (three candidates kept), minimum-size-window.png (the
 // naming page at the window's smallest size), element-query-window.png,
@@ -10,6 +12,7 @@
 // It runs on a fresh, empty user data folder: the user's own settings and
 // favourites neither change the pictures nor are changed by them.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -20,7 +23,8 @@
 
 #include <cstdio>
 
-#include "ui/ApplicationSetup.h"
+#include "app/ApplicationIdentity.h"
+#include "ui/QtTranslations.h"
 #include "ui/SharedState.h"
 #include "ui/Desktop.h"
 #include "ui/MainWindow.h"
@@ -80,7 +84,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (userData.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (userData.path() + "/data").toUtf8());
     QApplication application(argc, argv);
-    velorin::ui::SetUpApplication(application);
+    velorin::app::NameApplication();
+    velorin::ui::LoadQtTranslations(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
@@ -118,6 +123,11 @@ int main(int argc, char** argv) {
     // A double-click on the first candidate fills the evaluation page with it.
     if (candidates->Count() > 0) emit candidates->doubleClicked(candidates->model()->index(0, 0));
     savePage(1, "evaluation-page.png");
+    Find<QLineEdit>(window, "编辑框_性2")->setText("李");
+    Find<QLineEdit>(window, "编辑框_名2")->setText("珺瑶");
+    Find<QComboBox>(window, "组合框_性别2")->setCurrentText("女");
+    Find<QPushButton>(window, "按钮_分析")->click();
+    savePage(1, "evaluation-page-rare-character.png");
     savePage(2, "number-table-page.png");
     savePage(3, "three-talents-page.png");
     savePage(7, "help-page.png");

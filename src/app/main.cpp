@@ -1,6 +1,8 @@
 #include <QApplication>
 
-#include "ui/ApplicationSetup.h"
+#include "app/ApplicationIdentity.h"
+#include "ui/QtTranslations.h"
+#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
@@ -9,7 +11,8 @@
 // window closes and the program ends.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    velorin::ui::SetUpApplication(application);
+    velorin::app::NameApplication();
+    velorin::ui::LoadQtTranslations(application);
     velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);

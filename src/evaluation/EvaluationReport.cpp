@@ -2,6 +2,7 @@
 
 #include "evaluation/BirthChartLines.h"
 #include "evaluation/CharacterLines.h"
+#include "evaluation/CharacterMeanings.h"
 #include "evaluation/GridExplanation.h"
 #include "evaluation/GridLines.h"
 #include "evaluation/NameSound.h"
@@ -62,6 +63,9 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
                                 [](std::string_view text) { return NameSoundText(text); }));
         blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
+        blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
+        const std::string notes = CharacterUsageNotesText(given);
+        if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
     }
 
     for (const std::string& line : chart.balanceLines) blue(line);

@@ -5,7 +5,7 @@
 namespace velorin {
 
 void UseProgramIdentity() {
-    QCoreApplication::setOrganizationName(QStringLiteral("Velorin"));
+    QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral("velorin"));
 }
 

@@ -3,7 +3,8 @@
 // (settings, favourites): both must use the same ones to share it.
 namespace velorin {
 
-// Sets the organisation and application names of the running QCoreApplication.
+// The application name "velorin" without an organisation: Qt's
+// AppDataLocation is then the user's data folder of the program.
 void UseProgramIdentity();
 
 }  // namespace velorin

@@ -236,7 +236,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.fixedCharacterTicked = fixedTicked_->isChecked();
     request.fixedCharacter = fixedCharacter_->text().toStdString();
     request.birthDate = BirthDateOf(BirthDate());
-    request.libraryDirectory = state_.libraryDirectory;
+    request.libraryFolders = state_.libraryFolders;
     return request;
 }
 

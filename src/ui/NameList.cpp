@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "evaluation/CharacterMeanings.h"
+#include "evaluation/CharacterLines.h"
+
 namespace velorin::ui {
 
 namespace {
@@ -24,6 +27,25 @@ std::optional<int> ScoreOf(const QString& caption) {
     const int score = caption.mid(open + 1, caption.size() - open - 1 - end.size()).toInt(&isNumber);
     return isNumber ? std::optional<int>(score) : std::nullopt;
 }
+
+// A row whose tooltip tells what its given-name characters mean, one a line.
+// The text is made when the tooltip is asked for, not for each of the
+// thousands of rows a run appends.
+class NameRow : public QTableWidgetItem {
+public:
+    NameRow(const QString& caption, std::string givenName)
+        : QTableWidgetItem(caption), givenName_(std::move(givenName)) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        const std::vector<std::string> characters = SplitCharacters(givenName_);
+        if (characters.empty()) return {};
+        return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+    }
+
+private:
+    std::string givenName_;
+};
 
 }  // namespace
 
@@ -66,7 +88,7 @@ int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) 
     origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new QTableWidgetItem(caption);
+    auto* cell = new NameRow(caption, origins_.back() ? origins_.back()->givenName : std::string());
     cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
     setItem(row, 0, cell);
     return row;

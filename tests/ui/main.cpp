@@ -1,13 +1,13 @@
 // GUI tests run on the offscreen platform with one QApplication for all,
-// with Qt's Chinese texts as the program loads them. HOME is a fresh folder
-// and Qt's test paths are on, so that settings and favourites never reach
+// named and with Qt's Chinese texts as the program has them. HOME and the XDG
+// folders are a fresh folder, so that settings and favourites never reach
 // the user's own.
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "ui/ApplicationSetup.h"
+#include "app/ApplicationIdentity.h"
+#include "ui/QtTranslations.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    velorin::ui::SetUpApplication(application);
+    velorin::app::NameApplication();
+    velorin::ui::LoadQtTranslations(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

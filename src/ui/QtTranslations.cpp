@@ -1,16 +1,13 @@
-#include "ui/ApplicationSetup.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "favourites/ProgramIdentity.h"
-
 namespace velorin::ui {
 
-bool SetUpApplication(QApplication& application) {
-    UseProgramIdentity();
+bool LoadQtTranslations(QApplication& application) {
     auto* translator = new QTranslator(&application);
     const bool loaded = translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
