@@ -65,6 +65,7 @@ const char* EndName(GenerationEnd end) {
         case GenerationEnd::Limit: return "limit";
         case GenerationEnd::Repeats: return "repeats";
         case GenerationEnd::Stopped: return "stopped";
+        case GenerationEnd::OutOfMemory: return "out of memory";
     }
     return "";
 }
@@ -86,6 +87,7 @@ int Generate(const GenerateOptions& options) {
     request.seed = options.seed;
     request.nameLimit = options.names;
     const GenerationStart start = StartGeneration(request);
+    if (!start.notice.empty()) std::cerr << start.notice << '\n';
     if (start.message) {
         std::cerr << start.message->text << '\n';
         return 1;
@@ -99,6 +101,10 @@ int Generate(const GenerateOptions& options) {
     settings.threshold = options.threshold;
     FixedControls controls(settings, options.json);
     const GenerationOutcome outcome = GenerateNames(start.run, controls);
+    if (outcome.ended == GenerationEnd::OutOfMemory) {
+        std::cerr << EndText(outcome) << '\n';
+        return 1;
+    }
     if (options.json) {
         const nlohmann::json result = {{"names", std::move(controls.Listed())},
                                        {"tried", outcome.namesMade},

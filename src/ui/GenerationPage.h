@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -44,6 +45,9 @@ public:
     bool Running() const;
     // Stops a run, as the stop button does.
     void StopRun() { Stop(); }
+    // What the latest run skipped of its library; the window shows it beside
+    // the progress.
+    QLabel* LibraryNotice() const { return libraryNotice_; }
 
 private:
     void RunGeneration();
@@ -77,6 +81,7 @@ private:
     NameList* results_;
     NameList* candidates_;
     QProgressBar* progress_;
+    QLabel* libraryNotice_;
 };
 
 }  // namespace velorin::ui

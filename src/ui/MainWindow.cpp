@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -95,6 +96,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
     BuildToolbar();
 
     statusBar()->addWidget(generationPage_->Progress(), 1);
+    statusBar()->addWidget(generationPage_->LibraryNotice());
 
     connect(evaluationPage_, &EvaluationPage::evaluationRequested, this, &MainWindow::EvaluateTypedName);
     connect(evaluationPage_, &EvaluationPage::favouriteRequested, this, [this] {
