@@ -1,22 +1,30 @@
 // Saves a PNG of every page of the main window and of each small window into
 // the folder given as the argument, drawn on the offscreen platform:
 // main-window.png (the naming page after a run), evaluation-page.png (the
-// report of the run's first candidate), evaluation-page-rare-character.png
-// (the report of 李珺瑶, whose 珺 stands at level 3 of the 通用规范汉字表 and
-// so gets a note on registration), number-table-page.png,
-// three-talents-page.png, help-page.png, element-query-window.png,
+// report of the run's first candidate with its element chart),
+// evaluation-page-rare-character.png (the report of 李珺瑶, whose 珺 stands at
+// level 3 of the 通用规范汉字表 and so gets a note on registration),
+// number-table-page.png, three-talents-page.png, help-page.png,
+// favourites-page.png (three candidates kept), minimum-size-window.png (the
+// naming page at the window's smallest size), element-query-window.png,
 // star-sign-window.png and birth-chart-window.png (the chart of the run).
+//
+// It runs on a fresh, empty user data folder: the user's own settings and
+// favourites neither change the pictures nor are changed by them.
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include <cstdio>
 
+#include "app/ApplicationIdentity.h"
+#include "ui/QtTranslations.h"
 #include "ui/SharedState.h"
 #include "ui/Desktop.h"
 #include "ui/MainWindow.h"
@@ -34,12 +42,18 @@ public:
     void ShowMessage(QWidget*, const QString& text, MessageIcon) override {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     }
-    void OpenWebPage(const QUrl&) override {}
+    bool OpenWebPage(const QUrl&) override { return true; }
     void RunModal(QDialog& dialog) override {
         dialog.show();
         QApplication::processEvents();
         Save(dialog, nextDialogFile);
         dialog.close();
+    }
+
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+    std::optional<QString> EditText(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
     }
 
     bool Save(QWidget& widget, const QString& fileName) {
@@ -66,7 +80,12 @@ Control* Find(QWidget& window, const char* name) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir userData;
+    qputenv("XDG_CONFIG_HOME", (userData.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (userData.path() + "/data").toUtf8());
     QApplication application(argc, argv);
+    velorin::app::NameApplication();
+    velorin::ui::LoadQtTranslations(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
@@ -112,6 +131,14 @@ int main(int argc, char** argv) {
     savePage(2, "number-table-page.png");
     savePage(3, "three-talents-page.png");
     savePage(7, "help-page.png");
+
+    for (int row = 0; row < std::min(candidates->Count(), 3); ++row) emit candidates->favouriteRequested(row);
+    savePage(8, "favourites-page.png");
+
+    const QSize usual = window.size();
+    window.resize(window.minimumSize());
+    savePage(0, "minimum-size-window.png");
+    window.resize(usual);
     pages->setCurrentIndex(0);
 
     openWindow(4, "element-query-window.png");

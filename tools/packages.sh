@@ -6,7 +6,11 @@ BUILD_PACKAGES=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   unicode-data python3 help2man librsvg2-bin
 )
-RUNTIME_PACKAGES=(fonts-noto-cjk)
+# libqt6sql6-sqlite: the SQLite driver of the favourites store;
+# qt6-translations-l10n: Qt's own dialog and menu texts in Chinese.
+RUNTIME_PACKAGES=(fonts-noto-cjk libqt6sql6-sqlite qt6-translations-l10n)
+# poppler-utils: pdftotext, pdffonts and pdfimages read back a saved report.
+TEST_PACKAGES=(poppler-utils)
 # What tools/package needs besides the build: dpkg-shlibdeps and file, with
 # which CPack finds the package's dependencies.
 PACKAGING_PACKAGES=(dpkg-dev file)

@@ -2,11 +2,13 @@
 
 #include <QGuiApplication>
 
+#include "favourites/ProgramIdentity.h"
+
 namespace velorin::app {
 
 void NameApplication() {
-    QGuiApplication::setOrganizationName(QString());
-    QGuiApplication::setApplicationName(QStringLiteral("velorin"));
+    // The same names as velorin-cli's, so that both keep the same favourites.
+    UseProgramIdentity();
     QGuiApplication::setApplicationVersion(QStringLiteral(VELORIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VELORIN_APP_ID));
 }

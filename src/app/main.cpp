@@ -1,8 +1,10 @@
 #include <QApplication>
 
 #include "app/ApplicationIdentity.h"
+#include "ui/QtTranslations.h"
 #include "ui/SharedState.h"
 #include "ui/MainWindow.h"
+#include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
 
 // The state every window shares lives here, from start-up until the main
@@ -10,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     velorin::app::NameApplication();
+    velorin::ui::LoadQtTranslations(application);
     velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);

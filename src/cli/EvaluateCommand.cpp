@@ -1,5 +1,6 @@
-// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json]
-// The evaluation report of a name, in colour on a terminal.
+// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
+// The evaluation report of a name, in colour on a terminal; also saved as a
+// PDF or HTML page with the chart of the birth chart's elements.
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
+#include "cli/QtRuntime.h"
 #include "evaluation/EvaluationReport.h"
+#include "printout/ReportDocument.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
@@ -21,6 +24,7 @@ struct EvaluateOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
     bool json = false;
+    std::string pdf, html;  // files to save the report in; empty for none
 };
 
 std::string HexColour(Rgb rgb) {
@@ -41,6 +45,18 @@ std::string AnsiColoured(std::string_view text, Rgb rgb) {
         if (i + 1 < lines.size() || text.ends_with('\n')) coloured += '\n';
     }
     return coloured;
+}
+
+// Writes the files asked for; false after telling why one failed.
+bool SaveReportFiles(const EvaluateOptions& options, const NameOrigin& name) {
+    const auto qt = StartQtGui();
+    const printout::ReportContent content = printout::ReportContentOf(name);
+    std::optional<QString> failure;
+    if (!options.pdf.empty()) failure = printout::SaveReportPdf(QString::fromStdString(options.pdf), content);
+    if (!failure && !options.html.empty())
+        failure = printout::SaveReportHtml(QString::fromStdString(options.html), content);
+    if (failure) std::cerr << failure->toStdString() << '\n';
+    return !failure;
 }
 
 int PrintReport(const EvaluateOptions& options) {
@@ -64,6 +80,9 @@ int PrintReport(const EvaluateOptions& options) {
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     name.birthDate = *birth.date;
     const EvaluationReport report = BuildEvaluationReport(name);
+    if (!options.pdf.empty() || !options.html.empty()) {
+        if (!SaveReportFiles(options, name)) return 1;
+    }
 
     if (options.json) {
         nlohmann::json lines = nlohmann::json::array();
@@ -90,6 +109,8 @@ const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
         ->capture_default_str();
     command->add_flag("--json", options->json, "print one JSON object");
+    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file");
+    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page");
     command->callback([options, &exitCode] { exitCode = PrintReport(*options); });
 });
 

@@ -5,7 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 namespace velorin::ui {
 
@@ -13,7 +13,7 @@ namespace {
 
 QTextCharFormat SongFormat(Rgb colour) {
     QTextCharFormat format;
-    format.setFont(QFont(kSongFamily, 9));
+    format.setFont(QFont(printout::kSongFamily, 9));
     format.setForeground(ColourOf(colour));
     return format;
 }
@@ -24,8 +24,6 @@ QString Paragraphs(const std::string& text) {
 }
 
 }  // namespace
-
-QColor ColourOf(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
 void AppendColouredText(QTextEdit* box, const std::string& text, Rgb colour) {
     QTextCursor cursor(box->document());

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
+#include "printout/ReportColour.h"
 
 namespace velorin::ui {
 
-QColor ColourOf(Rgb colour);
+using printout::ColourOf;
 
 // Appends a text at the end of a rich edit box in 宋体 9 pt, in the colour;
 // its "\r\n" become line breaks.

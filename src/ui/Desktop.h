@@ -1,12 +1,15 @@
 #pragma once
 // Everything the windows hand to the desktop outside them: message boxes,
-// the web browser and modal dialogs. The windows reach them only through this
-// interface, so that a test or the screenshot tool can stand in for the
-// desktop and nothing ever blocks or leaves the program.
+// the web browser, modal dialogs, file and printer choices. The windows reach
+// them only through this interface, so that a test or the screenshot tool can
+// stand in for the desktop and nothing ever blocks or leaves the program.
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace velorin::ui {
@@ -18,10 +21,19 @@ public:
     virtual ~Desktop() = default;
     // A modal message with one OK button and the caption "信息：".
     virtual void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) = 0;
-    // Opens a web page in the default browser; a failure is ignored.
-    virtual void OpenWebPage(const QUrl& address) = 0;
+    // Opens a web page in the default browser; false when no browser opened it.
+    virtual bool OpenWebPage(const QUrl& address) = 0;
     // Runs a dialog modally until the user closes it.
     virtual void RunModal(QDialog& dialog) = 0;
+    // The file the user chose to save into, offering `suggestedPath`;
+    // `filters` as a file dialog takes them. Empty when the user cancelled.
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                                   const QString& filters) = 0;
+    // Lets the user choose and set up a printer; false when they cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A line of text the user edits, starting from `text`; nothing when cancelled.
+    virtual std::optional<QString> EditText(QWidget* parent, const QString& caption, const QString& label,
+                                            const QString& text) = 0;
 };
 
 }  // namespace velorin::ui

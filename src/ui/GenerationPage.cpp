@@ -11,6 +11,7 @@
 #include "generation/NameRanking.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
+#include "ui/FileExport.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
@@ -83,10 +84,6 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     nameRow->addWidget(fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2));
     nameRow->addWidget(MakeLabel("标签4_字", "字"));
     nameRow->addStretch();
-    nameRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
-    nameRow->addWidget(rank_ = MakeButton("按钮_排名", "全部排名"));
-    nameRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
-    stop_->setEnabled(false);
 
     auto* dateRow = new QHBoxLayout;
     dateRow->addWidget(MakeCombo("组合框1", {"出生日期", "预产期"}, "出生日期"));
@@ -97,9 +94,18 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
                        TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
     dateRow->addStretch();
-    dateRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    dateRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
-    dateRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
+
+    // The threshold and the run's buttons on a row of their own, so that the
+    // window fits a small screen.
+    auto* runRow = new QHBoxLayout;
+    runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
+    runRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
+    runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
+    runRow->addStretch();
+    runRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
+    runRow->addWidget(rank_ = MakeButton("按钮_排名", "全部排名"));
+    runRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
+    stop_->setEnabled(false);
 
     results_ = new NameList("超级列表框1");
     candidates_ = new NameList("列表框1");
@@ -140,6 +146,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     auto* page = new QVBoxLayout(this);
     page->addLayout(nameRow);
     page->addLayout(dateRow);
+    page->addLayout(runRow);
     page->addLayout(lists, 1);
     page->addLayout(notes);
 
@@ -148,6 +155,21 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     connect(stop_, &QPushButton::clicked, this, &GenerationPage::Stop);
     connect(copy, &QPushButton::clicked, this, &GenerationPage::CopyCandidates);
     connect(clear, &QPushButton::clicked, candidates_, &NameList::Clear);
+    connect(results_, &NameList::exportRequested, this,
+            [this] { ExportCsv(desktop_, this, QStringLiteral("生成的名字.csv"), results_->CsvRows()); });
+    connect(candidates_, &NameList::exportRequested, this,
+            [this] { ExportCsv(desktop_, this, QStringLiteral("候选名字.csv"), candidates_->CsvRows()); });
+    // Enter in any box of the page starts a run, as the start button does.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, this, &GenerationPage::RunGeneration);
+}
+
+std::string GenerationPage::Sex() const {
+    return sex_->currentText().toStdString();
+}
+
+bool GenerationPage::Running() const {
+    return !start_->isEnabled();
 }
 
 QWidget* GenerationPage::BuildSideButtons() {
@@ -161,7 +183,7 @@ QWidget* GenerationPage::BuildSideButtons() {
         button->setIconSize({kSideBadgeSize, kSideBadgeSize});
         button->setAutoRaise(true);
         button->setToolTip(side.label);
-        auto open = [this, address = side.address] { desktop_.OpenWebPage(address); };
+        auto open = [this, address = side.address] { OpenWebPage(address); };
         if (side.opensOnPress)
             connect(button, &QToolButton::pressed, this, open);
         else
@@ -170,6 +192,12 @@ QWidget* GenerationPage::BuildSideButtons() {
     }
     layout->addStretch();
     return column;
+}
+
+void GenerationPage::OpenWebPage(const QUrl& address) {
+    if (desktop_.OpenWebPage(address)) return;
+    desktop_.ShowMessage(this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
+                         MessageIcon::Information);
 }
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
@@ -260,7 +288,8 @@ void GenerationPage::ListName(const ListedName& name) {
     // The new row is the last; scrolling to the bottom also brings the list's
     // extent up to date first, which scrolling to the row would not.
     results_->scrollToBottom();
-    if (name.candidate) candidates_->AddName(caption, name.origin);
+    // A name already among the candidates, from this run or an earlier one, is listed once.
+    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin);
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.

@@ -41,6 +41,10 @@ public:
     // How many names the latest run has listed, and why it ended; the
     // window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
+    std::string Sex() const;
+    bool Running() const;
+    // Stops a run, as the stop button does.
+    void StopRun() { Stop(); }
     // What the latest run skipped of its library; the window shows it beside
     // the progress.
     QLabel* LibraryNotice() const { return libraryNotice_; }
@@ -55,6 +59,8 @@ private:
     void Stop();
     void CopyCandidates();
     QWidget* BuildSideButtons();
+    // Opens the page in the browser, or shows its address when none opens.
+    void OpenWebPage(const QUrl& address);
 
     NameSettings CurrentSettings() override;
     void ListName(const ListedName& name) override;

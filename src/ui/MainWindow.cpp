@@ -1,25 +1,29 @@
 #include "ui/MainWindow.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 
-#include "evaluation/EvaluationReport.h"
-#include "ui/ColouredText.h"
+#include "printout/ReportDocument.h"
+#include "printout/SongFont.h"
 #include "ui/Desktop.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/EvaluationPage.h"
+#include "ui/FavouritesPage.h"
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
 #include "ui/SharedState.h"
 #include "ui/SmallWindows.h"
-#include "ui/SongFont.h"
+#include "ui/WindowSettings.h"
 
 namespace velorin::ui {
 
@@ -31,38 +35,62 @@ struct ToolbarButton {
 };
 
 // In toolbar order; the click handler receives the index into this table.
+// Ctrl+1 … Ctrl+9 press them in this order.
 constexpr ToolbarButton kToolbarButtons[] = {
     {"宝宝取名", "ToolbarNaming"},           {"姓名评测", "ToolbarEvaluation"},
     {"81数理表", "ToolbarNumberTable"},      {"三才表", "ToolbarThreeTalents"},
     {"汉字五行", "ToolbarCharacterElement"}, {"星座查询", "ToolbarStarSign"},
     {"生辰八字", "ToolbarBirthChart"},       {"使用帮助", "ToolbarHelp"},
+    {"收藏", "ToolbarFavourites"},
 };
 
-enum Page { NamingPage = 0, EvaluatingPage = 1, NumberTablePage = 2, ThreeTalentsPage = 3, HelpPage = 4 };
+enum Page {
+    NamingPage = 0, EvaluatingPage = 1, NumberTablePage = 2, ThreeTalentsPage = 3, HelpPage = 4, KeptNamesPage = 5,
+};
+
+// The toolbar button that shows each page, by page.
+constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
 
 QIcon Picture(const char* name) {
     return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name)));
 }
 
+// Small enough for a 1366 × 768 screen at 125 % with its taskbar; pages that
+// need more room scroll.
+constexpr QSize kMinimumWindowSize(720, 520);
+
+// A page inside a frameless scroll area: it fills the window when there is
+// room and scrolls on a screen too small for it, so that the window can be
+// made as small as a laptop at 125 % needs.
+QScrollArea* Scrollable(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent)
+MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, const QString& favouritesPath)
     : QMainWindow(parent), state_(state), desktop_(desktop) {
-    MapSongFont();
+    printout::MapSongFont();
     setObjectName("MainWindow");
     setWindowTitle("Velorin v27.0");
     setWindowIcon(Picture("ProgramIcon"));
-    setFont(QFont(kSongFamily, 10));
+    setFont(QFont(printout::kSongFamily, 10));
 
     generationPage_ = new GenerationPage(state_, desktop_);
-    evaluationPage_ = new EvaluationPage;
+    evaluationPage_ = new EvaluationPage(desktop_);
+    favouritesPage_ = new FavouritesPage(desktop_);
     pages_ = new QTabWidget;
     pages_->setObjectName("选择夹1");
-    pages_->addTab(generationPage_, "宝宝取名");
-    pages_->addTab(evaluationPage_, "姓名评测");
+    pages_->addTab(Scrollable(generationPage_), "宝宝取名");
+    pages_->addTab(Scrollable(evaluationPage_), "姓名评测");
     pages_->addTab(BuildNumberTablePage(), "81数理");
     pages_->addTab(BuildThreeTalentsPage(), "三才表");
     pages_->addTab(BuildHelpPage(), "使用帮助");
+    pages_->addTab(Scrollable(favouritesPage_), "收藏");
     setCentralWidget(pages_);
 
     BuildToolbar();
@@ -71,14 +99,47 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent)
     statusBar()->addWidget(generationPage_->LibraryNotice());
 
     connect(evaluationPage_, &EvaluationPage::evaluationRequested, this, &MainWindow::EvaluateTypedName);
+    connect(evaluationPage_, &EvaluationPage::favouriteRequested, this, [this] {
+        if (shownName_) Keep(*shownName_);
+    });
+    connect(favouritesPage_, &FavouritesPage::reportRequested, this, &MainWindow::OpenFavourite);
     NameList* results = generationPage_->ResultList();
     NameList* candidates = generationPage_->CandidateList();
-    connect(results, &NameList::doubleClicked, this,
-            [this, results](const QModelIndex& cell) { EvaluateRow(*results, cell.row()); });
-    connect(candidates, &NameList::doubleClicked, this,
-            [this, candidates](const QModelIndex& cell) { EvaluateRow(*candidates, cell.row()); });
+    connect(results, &NameList::rowOpened, this, [this, results](int row) { EvaluateRow(*results, row); });
+    connect(candidates, &NameList::rowOpened, this, [this, candidates](int row) { EvaluateRow(*candidates, row); });
+    for (NameList* list : {results, candidates}) {
+        connect(list, &NameList::favouriteRequested, this, [this, list](int row) {
+            if (std::optional<Favourite> favourite = RowFavourite(*list, row)) Keep(std::move(*favourite));
+        });
+    }
 
+    // Esc stops a run from anywhere in the window.
+    auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stop, &QShortcut::activated, this, [this] {
+        if (generationPage_->Running()) generationPage_->StopRun();
+    });
+
+    setMinimumSize(kMinimumWindowSize);
     resize(769, 570);
+    const int lastPage = RestoreWindowSettings(*this);
+    if (lastPage >= 0 && lastPage < pages_->count()) SelectPage(lastPage);
+    OpenFavourites(favouritesPath);
+}
+
+void MainWindow::OpenFavourites(const QString& path) {
+    FavouriteStore::Opening opening = FavouriteStore::Open(path);
+    favourites_ = std::move(opening.store);
+    favouritesPage_->SetStore(favourites_.get());
+    if (!opening.setAsidePath.isEmpty())
+        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Information);
+    else if (!favourites_)
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，收藏的名字不会保存：\n%1").arg(opening.error),
+                             MessageIcon::None);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    SaveWindowSettings(*this, pages_->currentIndex());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::BuildToolbar() {
@@ -91,10 +152,14 @@ void MainWindow::BuildToolbar() {
     toolbarButtons_ = new QActionGroup(toolbar);
     toolbarButtons_->setExclusive(true);
     for (int index = 0; index < static_cast<int>(std::size(kToolbarButtons)); ++index) {
-        QAction* button = toolbar->addAction(Picture(kToolbarButtons[index].picture),
-                                             QString::fromUtf8(kToolbarButtons[index].caption));
+        const QString caption = QString::fromUtf8(kToolbarButtons[index].caption);
+        QAction* button = toolbar->addAction(Picture(kToolbarButtons[index].picture), caption);
         button->setCheckable(true);
         button->setData(index);
+        button->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, button->shortcut().toString(QKeySequence::NativeText)));
+        // The buttons take the focus from Tab like any other control.
+        toolbar->widgetForAction(button)->setFocusPolicy(Qt::TabFocus);
         toolbarButtons_->addAction(button);
     }
     toolbarButtons_->actions().front()->setChecked(true);
@@ -114,16 +179,32 @@ void MainWindow::OnToolbarButton(int index) {
             break;
         case 2: pages_->setCurrentIndex(NumberTablePage); break;
         case 3: pages_->setCurrentIndex(ThreeTalentsPage); break;
-        case 4: desktop_.RunModal(*CreateElementQueryWindow(this)); break;
-        case 5: desktop_.RunModal(*CreateStarSignWindow(this)); break;
+        case 4: RunSmallWindow(CreateElementQueryWindow(this)); break;
+        case 5: RunSmallWindow(CreateStarSignWindow(this)); break;
         case 6:
             // From now on every generation run records its birth moment for
             // this window.
             state_.chartRequested = true;
-            desktop_.RunModal(*CreateBirthChartWindow(this, state_.chartBirthDate));
+            RunSmallWindow(CreateBirthChartWindow(this, state_.chartBirthDate));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
+        case 8:
+            favouritesPage_->Refresh();
+            pages_->setCurrentIndex(KeptNamesPage);
+            break;
     }
+}
+
+void MainWindow::SelectPage(int page) {
+    pages_->setCurrentIndex(page);
+    toolbarButtons_->actions().at(kPageButtons[page])->setChecked(true);
+}
+
+// A small window is a window of its own and would take the application's
+// font; it writes in the main window's instead.
+void MainWindow::RunSmallWindow(std::unique_ptr<QDialog> window) {
+    window->setFont(font());
+    desktop_.RunModal(*window);
 }
 
 // Nothing is cleared when the name or its date is wanting: the report shown
@@ -136,7 +217,7 @@ void MainWindow::EvaluateTypedName() {
                              MessageIcon::Information);
         return;
     }
-    ShowReport(*typed.name);
+    ShowReport(*typed.name, evaluationPage_->Sex());
 }
 
 // The page then shows the name and date of the row, which its report is about.
@@ -144,13 +225,49 @@ void MainWindow::EvaluateRow(const NameList& list, int row) {
     const NameOrigin* name = list.Origin(row);
     if (!name) return;
     evaluationPage_->ShowName(*name);
-    ShowReport(*name);
-    pages_->setCurrentIndex(EvaluatingPage);
-    toolbarButtons_->actions().at(1)->setChecked(true);
+    ShowReport(*name, generationPage_->Sex());
+    SelectPage(EvaluatingPage);
 }
 
-void MainWindow::ShowReport(const NameOrigin& name) {
-    ShowColouredLines(evaluationPage_->ReportBox(), BuildEvaluationReport(name).lines);
+// The naming page's sex is the one the row was made for, unless the user
+// has changed it since the run.
+std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row) const {
+    const NameOrigin* name = list.Origin(row);
+    if (!name) return std::nullopt;
+    return Favourite{0, *name, generationPage_->Sex(), {}, {}};
+}
+
+void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
+    evaluationPage_->ShowReport(printout::ReportContentOf(name));
+    shownName_ = Favourite{0, name, sex, {}, {}};
+}
+
+void MainWindow::Keep(Favourite favourite) {
+    const QString name = QString::fromStdString(favourite.name.FullName());
+    if (!favourites_) {
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::None);
+        return;
+    }
+    switch (favourites_->Add(favourite)) {
+        case FavouriteStore::Addition::Added:
+            statusBar()->showMessage(QStringLiteral("已加入收藏：%1").arg(name), 5000);
+            favouritesPage_->Refresh();
+            break;
+        case FavouriteStore::Addition::AlreadyKept:
+            statusBar()->showMessage(QStringLiteral("已在收藏中：%1").arg(name), 5000);
+            break;
+        case FavouriteStore::Addition::Failed:
+            desktop_.ShowMessage(this, QStringLiteral("没有加入收藏：%1").arg(favourites_->LastError()),
+                                 MessageIcon::None);
+            break;
+    }
+}
+
+void MainWindow::OpenFavourite(const Favourite& favourite) {
+    evaluationPage_->ShowName(favourite.name);
+    evaluationPage_->SetSex(favourite.sex);
+    ShowReport(favourite.name, favourite.sex);
+    SelectPage(EvaluatingPage);
 }
 
 }  // namespace velorin::ui

@@ -1,11 +1,18 @@
 #pragma once
 // The program's main window: the vertical toolbar that chooses a page or
-// opens a small window, and the five pages of 选择夹1.
+// opens a small window, and the six pages of 选择夹1. It keeps names among
+// the favourites from both lists and from the report, and remembers its
+// inputs, geometry and page from one start to the next.
 #include <QMainWindow>
 
+#include <memory>
+#include <optional>
+
+#include "favourites/FavouriteStore.h"
 #include "numerology/NameOrigin.h"
 
 class QActionGroup;
+class QDialog;
 class QTabWidget;
 
 namespace velorin::ui {
@@ -13,20 +20,35 @@ namespace velorin::ui {
 struct SharedState;
 class Desktop;
 class EvaluationPage;
+class FavouritesPage;
 class GenerationPage;
 class NameList;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
+    // The favourites live in `favouritesPath`, the user's own store unless a
+    // test or the screenshot tool names another.
+    MainWindow(SharedState& state, Desktop& desktop, QWidget* parent = nullptr,
+               const QString& favouritesPath = DefaultFavouritesPath());
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildToolbar();
     void OnToolbarButton(int index);
+    void SelectPage(int page);
+    void RunSmallWindow(std::unique_ptr<QDialog> window);
     void EvaluateTypedName();
     void EvaluateRow(const NameList& list, int row);
-    void ShowReport(const NameOrigin& name);
+    // Shows the report of the name; it and `sex` are what "加入收藏" then keeps.
+    void ShowReport(const NameOrigin& name, const std::string& sex);
+    void OpenFavourites(const QString& path);
+    // The row's name as a favourite; nothing for a row without one.
+    std::optional<Favourite> RowFavourite(const NameList& list, int row) const;
+    void Keep(Favourite favourite);
+    void OpenFavourite(const Favourite& favourite);
 
     SharedState& state_;
     Desktop& desktop_;
@@ -34,6 +56,9 @@ private:
     QTabWidget* pages_;
     GenerationPage* generationPage_;
     EvaluationPage* evaluationPage_;
+    FavouritesPage* favouritesPage_;
+    std::unique_ptr<FavouriteStore> favourites_;  // none when no store could be opened
+    std::optional<Favourite> shownName_;          // the name of the report on the evaluation page
 };
 
 }  // namespace velorin::ui

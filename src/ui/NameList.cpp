@@ -1,7 +1,12 @@
 #include "ui/NameList.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <limits>
 
 #include "evaluation/CharacterMeanings.h"
 #include "evaluation/CharacterLines.h"
@@ -9,6 +14,19 @@
 namespace velorin::ui {
 
 namespace {
+
+// The cell's index into the list's origins: also the order the rows were made in.
+constexpr int kMadeRole = Qt::UserRole;
+
+// The score of a caption "张浩然[86分]"; nothing for a caption without one.
+std::optional<int> ScoreOf(const QString& caption) {
+    const qsizetype open = caption.lastIndexOf(QLatin1Char('['));
+    const QString end = QStringLiteral("分]");
+    if (open < 0 || !caption.endsWith(end)) return std::nullopt;
+    bool isNumber = false;
+    const int score = caption.mid(open + 1, caption.size() - open - 1 - end.size()).toInt(&isNumber);
+    return isNumber ? std::optional<int>(score) : std::nullopt;
+}
 
 // A row whose tooltip tells what its given-name characters mean, one a line.
 // The text is made when the tooltip is asked for, not for each of the
@@ -33,8 +51,10 @@ private:
 
 NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, parent) {
     setObjectName(QString::fromUtf8(name));
-    horizontalHeader()->hide();
+    setHorizontalHeaderLabels({QStringLiteral("名字")});
     horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setToolTip(QStringLiteral("点击按分数排序，再点击回到生成的顺序"));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FitRowsToFont();
@@ -43,27 +63,85 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
+    // Tab moves on to the next control instead of through thousands of rows.
+    setTabKeyNavigation(false);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { SortByScore(!sortedByScore_); });
+    connect(this, &QTableWidget::doubleClicked, this, [this](const QModelIndex& cell) { emit rowOpened(cell.row()); });
+
+    auto* keep = new QAction(QStringLiteral("加入收藏"), this);
+    keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    keep->setShortcutContext(Qt::WidgetShortcut);
+    connect(keep, &QAction::triggered, this, [this] {
+        if (currentRow() >= 0) emit favouriteRequested(currentRow());
+    });
+    auto* exportCsv = new QAction(QStringLiteral("导出CSV…"), this);
+    connect(exportCsv, &QAction::triggered, this, &NameList::exportRequested);
+    addActions({keep, exportCsv});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
     // The origin is in place before the row, so that whoever hears of the
     // new row finds it complete.
+    if (origin) names_.insert(QString::fromStdString(origin->FullName()));
     origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    const std::optional<NameOrigin>& added = origins_.back();
-    setItem(row, 0, new NameRow(caption, added ? added->givenName : std::string()));
+    auto* cell = new NameRow(caption, origins_.back() ? origins_.back()->givenName : std::string());
+    cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
+    setItem(row, 0, cell);
     return row;
 }
 
 void NameList::Clear() {
     setRowCount(0);
     origins_.clear();
+    names_.clear();
+}
+
+bool NameList::HasName(const std::string& fullName) const {
+    return names_.contains(QString::fromStdString(fullName));
+}
+
+void NameList::SortByScore(bool byScore) {
+    sortedByScore_ = byScore;
+    std::vector<QTableWidgetItem*> cells;
+    for (int row = 0; row < rowCount(); ++row) cells.push_back(takeItem(row, 0));
+    auto made = [](const QTableWidgetItem* cell) { return cell->data(kMadeRole).toInt(); };
+    // A row without a score sorts last.
+    auto score = [](const QTableWidgetItem* cell) { return ScoreOf(cell->text()).value_or(std::numeric_limits<int>::min()); };
+    std::stable_sort(cells.begin(), cells.end(), [&](const QTableWidgetItem* a, const QTableWidgetItem* b) {
+        if (byScore && score(a) != score(b)) return score(a) > score(b);
+        return made(a) < made(b);
+    });
+    for (int row = 0; row < rowCount(); ++row) setItem(row, 0, cells[static_cast<std::size_t>(row)]);
+    horizontalHeader()->setSortIndicatorShown(byScore);
+    horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+}
+
+std::vector<std::vector<std::string>> NameList::CsvRows() const {
+    std::vector<std::vector<std::string>> rows = {{"姓名", "分数"}};
+    for (int row = 0; row < rowCount(); ++row) {
+        const NameOrigin* origin = Origin(row);
+        const std::optional<int> score = ScoreOf(Caption(row));
+        rows.push_back({origin ? origin->FullName() : Caption(row).section(QLatin1Char('['), 0, 0).toStdString(),
+                        score ? std::to_string(*score) : std::string()});
+    }
+    return rows;
 }
 
 void NameList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) FitRowsToFont();
     QTableWidget::changeEvent(event);
+}
+
+void NameList::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        emit rowOpened(currentRow());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void NameList::FitRowsToFont() {
@@ -77,10 +155,10 @@ QString NameList::Caption(int row) const {
 }
 
 const NameOrigin* NameList::Origin(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= origins_.size() || !origins_[static_cast<std::size_t>(row)]) {
-        return nullptr;
-    }
-    return &*origins_[static_cast<std::size_t>(row)];
+    const QTableWidgetItem* cell = item(row, 0);
+    if (!cell) return nullptr;
+    const std::optional<NameOrigin>& origin = origins_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt()));
+    return origin ? &*origin : nullptr;
 }
 
 QStringList NameList::Captions() const {

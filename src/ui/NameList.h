@@ -5,10 +5,17 @@
 // A table of one column rather than a list view: appending a row and
 // scrolling to it cost the same however long the list is, where a list view
 // lays out every row again, and a run appends thousands of rows.
+//
+// A click on the header sorts the rows by score, highest first; another
+// brings back the order they were made in. Enter on a row opens it like a
+// double-click; Tab leaves the list. Its context menu keeps a row among the
+// favourites (Ctrl+D) and exports the list as a CSV file.
+#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "numerology/NameOrigin.h"
@@ -30,15 +37,36 @@ public:
     // caption added without one.
     const NameOrigin* Origin(int row) const;
     QStringList Captions() const;
+    // Whether a row of this full name (surname and given name) is listed.
+    bool HasName(const std::string& fullName) const;
+
+    bool SortedByScore() const { return sortedByScore_; }
+    void SortByScore(bool byScore);
+
+    // The rows as they stand, under the titles 姓名 and 分数.
+    std::vector<std::vector<std::string>> CsvRows() const;
+
+signals:
+    // A row was double-clicked or Enter was pressed on it.
+    void rowOpened(int row);
+    // "加入收藏" was chosen for the current row.
+    void favouriteRequested(int row);
+    // "导出CSV…" was chosen.
+    void exportRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitRowsToFont();
 
-    // One for each row: rows are only ever appended or all cleared.
+    // One for each row ever added since the list was last cleared, in the
+    // order they were made; each row's cell holds its index here, which stays
+    // when the rows are sorted.
     std::vector<std::optional<NameOrigin>> origins_;
+    QSet<QString> names_;  // the full names of the rows
+    bool sortedByScore_ = false;
 };
 
 }  // namespace velorin::ui

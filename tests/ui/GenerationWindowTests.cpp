@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -113,6 +115,32 @@ TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
         EXPECT_EQ(Rows("列表框1"), run.allCandidates ? Rows("超级列表框1") : QStringList{})
             << run.ticked << run.threshold.toStdString();
     }
+}
+
+TEST_F(GenerationWindowTest, ANameAlreadyAmongTheCandidatesIsNotAddedAgain) {
+    WriteLibrary("zm.fne", threeEntries);
+    Select("组合框_个数", "1");
+    Type("编辑框1", "0");
+    Start();
+    const QStringList firstRun = Rows("列表框1");
+    ASSERT_EQ(firstRun.size(), 3);
+    Start();
+    EXPECT_EQ(Rows("列表框1").size(), 3);
+    EXPECT_EQ(Rows("列表框1"), firstRun);
+}
+
+TEST_F(GenerationWindowTest, EscStopsARunFromAnywhereInTheWindow) {
+    WriteLibrary("zm.fne", manyEntries);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Find<QLineEdit>("编辑框_姓")->setFocus();
+    WhenListed([&](int row) {
+        if (row == 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    Start();
+    EXPECT_TRUE(Idle());
+    EXPECT_LT(Find<NameList>("超级列表框1")->Count(), 10);
 }
 
 TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {

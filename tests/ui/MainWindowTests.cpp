@@ -15,7 +15,7 @@
 
 #include "MainWindowHarness.h"
 #include "ui/NameList.h"
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 namespace velorin::ui {
 namespace {
@@ -32,12 +32,12 @@ TEST_F(MainWindowTest, StartsOnTheNamingPageReadyToRun) {
     EXPECT_EQ(window.windowTitle(), "Velorin v27.0");
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(Pages()->currentIndex(), 0);
-    const QStringList captions = {"宝宝取名", "姓名评测", "81数理", "三才表", "使用帮助"};
+    const QStringList captions = {"宝宝取名", "姓名评测", "81数理", "三才表", "使用帮助", "收藏"};
     ASSERT_EQ(Pages()->count(), captions.size());
     for (int page = 0; page < Pages()->count(); ++page) EXPECT_EQ(Pages()->tabText(page), captions[page]);
 
     const QStringList toolbarCaptions = {"宝宝取名", "姓名评测", "81数理表", "三才表",
-                                         "汉字五行", "星座查询", "生辰八字", "使用帮助"};
+                                         "汉字五行", "星座查询", "生辰八字", "使用帮助", "收藏"};
     ASSERT_EQ(Find<QToolBar>("工具条1")->actions().size(), toolbarCaptions.size());
     for (int index = 0; index < toolbarCaptions.size(); ++index) {
         EXPECT_EQ(ToolbarButton(index)->text(), toolbarCaptions[index]);
@@ -192,7 +192,7 @@ TEST(SongFont, PrefersASimplifiedSongFaceThenAnyChineseFace) {
         {{"Noto Sans CJK JP", "Noto Sans CJK SC"}, {"Noto Sans CJK SC", "Noto Sans CJK JP"}},
         {{}, {}},
     };
-    for (const Case& test : cases) EXPECT_EQ(SongSubstitutes(test.installed), test.expected);
+    for (const Case& test : cases) EXPECT_EQ(printout::SongSubstitutes(test.installed), test.expected);
 }
 
 }  // namespace

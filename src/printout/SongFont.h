@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velorin::ui {
+namespace velorin::printout {
 
 inline const QString kSongFamily = QStringLiteral("宋体");
 
@@ -16,4 +16,4 @@ QStringList SongSubstitutes(const QStringList& chineseFamilies);
 // Registers the substitutes of the faces installed on this machine.
 void MapSongFont();
 
-}  // namespace velorin::ui
+}  // namespace velorin::printout

@@ -1,11 +1,11 @@
-#include "ui/SongFont.h"
+#include "printout/SongFont.h"
 
 #include <algorithm>
 
 #include <QFont>
 #include <QFontDatabase>
 
-namespace velorin::ui {
+namespace velorin::printout {
 
 namespace {
 
@@ -44,4 +44,4 @@ void MapSongFont() {
     QFont::insertSubstitutions(kSongFamily, substitutes);
 }
 
-}  // namespace velorin::ui
+}  // namespace velorin::printout

@@ -1,0 +1,93 @@
+#include "favourites/FavouriteColumns.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <string_view>
+
+#include "text/IntegerText.h"
+#include "text/Utf8Text.h"
+
+namespace velorin {
+
+namespace {
+
+using text::IntegerText;
+
+// The report lines that carry a name's elements, meanings, sources and
+// warnings, by the label they start with. A report without such a line
+// leaves the cell empty.
+constexpr std::string_view kElementLabels[] = {"名字五行："};
+constexpr std::string_view kMeaningLabels[] = {"字义："};
+constexpr std::string_view kSourceLabels[] = {"出处："};
+constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示："};
+
+template <std::size_t N>
+std::string LabelledLines(const EvaluationReport& report, const std::string_view (&labels)[N]) {
+    std::string cell;
+    for (const ColouredLine& line : report.lines) {
+        for (std::string_view label : labels) {
+            if (!line.text.starts_with(label)) continue;
+            if (!cell.empty()) cell += "；";
+            cell += text::TrimBlanks(text::ReplaceAll(line.text.substr(label.size()), "\r\n", " "));
+        }
+    }
+    return cell;
+}
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + IntegerText(value); }
+
+std::string BirthCell(const BirthDate& birth) {
+    return IntegerText(birth.year) + "-" + TwoDigits(birth.month) + "-" + TwoDigits(birth.day) + " " +
+           TwoDigits(birth.hour) + ":" + TwoDigits(birth.minute);
+}
+
+// "名2字" and, when a character was fixed, "，第1字为辈分字“德”".
+std::string OriginCell(const NameOrigin& name) {
+    std::string cell = "名" + IntegerText(name.givenCount) + "字";
+    if (name.fixed) cell += "，第" + IntegerText(name.fixed->position) + "字为辈分字“" + name.fixed->character + "”";
+    return cell;
+}
+
+std::string LocalTimeCell(const std::string& isoUtc) {
+    const QDateTime moment = QDateTime::fromString(QString::fromStdString(isoUtc), Qt::ISODate);
+    return moment.isValid() ? moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() : isoUtc;
+}
+
+}  // namespace
+
+std::vector<std::string> FavouriteCells(const Favourite& favourite) {
+    const EvaluationReport report = BuildEvaluationReport(favourite.name);
+    const FiveGrids& grids = report.score.grids;
+    std::vector<std::string> cells;
+    for (const FavouriteColumnTitle& column : kFavouriteColumns) {
+        switch (column.column) {
+            case FavouriteColumn::Name: cells.push_back(favourite.name.FullName()); break;
+            case FavouriteColumn::Score: cells.push_back(IntegerText(report.score.score)); break;
+            case FavouriteColumn::Heaven: cells.push_back(IntegerText(grids.heaven)); break;
+            case FavouriteColumn::Person: cells.push_back(IntegerText(grids.person)); break;
+            case FavouriteColumn::Earth: cells.push_back(IntegerText(grids.earth)); break;
+            case FavouriteColumn::Outer: cells.push_back(IntegerText(grids.outer)); break;
+            case FavouriteColumn::Total: cells.push_back(IntegerText(grids.total)); break;
+            case FavouriteColumn::Elements: cells.push_back(LabelledLines(report, kElementLabels)); break;
+            case FavouriteColumn::Meanings: cells.push_back(LabelledLines(report, kMeaningLabels)); break;
+            case FavouriteColumn::Sources: cells.push_back(LabelledLines(report, kSourceLabels)); break;
+            case FavouriteColumn::Warnings: cells.push_back(LabelledLines(report, kWarningLabels)); break;
+            case FavouriteColumn::Sex: cells.push_back(favourite.sex); break;
+            case FavouriteColumn::Birth: cells.push_back(BirthCell(favourite.name.birthDate)); break;
+            case FavouriteColumn::Origin: cells.push_back(OriginCell(favourite.name)); break;
+            case FavouriteColumn::Note: cells.push_back(favourite.note); break;
+            case FavouriteColumn::AddedAt: cells.push_back(LocalTimeCell(favourite.addedAt)); break;
+        }
+    }
+    return cells;
+}
+
+std::vector<std::vector<std::string>> FavouriteRows(const std::vector<Favourite>& favourites) {
+    std::vector<std::vector<std::string>> rows(1);
+    for (const FavouriteColumnTitle& column : kFavouriteColumns) rows.front().emplace_back(column.title);
+    for (const Favourite& favourite : favourites) rows.push_back(FavouriteCells(favourite));
+    return rows;
+}
+
+}  // namespace velorin

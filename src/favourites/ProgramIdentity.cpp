@@ -1,0 +1,12 @@
+#include "favourites/ProgramIdentity.h"
+
+#include <QCoreApplication>
+
+namespace velorin {
+
+void UseProgramIdentity() {
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("velorin"));
+}
+
+}  // namespace velorin

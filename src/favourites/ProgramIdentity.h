@@ -1,0 +1,10 @@
+#pragma once
+// The names under which the window and velorin-cli keep the user's data
+// (settings, favourites): both must use the same ones to share it.
+namespace velorin {
+
+// The application name "velorin" without an organisation: Qt's
+// AppDataLocation is then the user's data folder of the program.
+void UseProgramIdentity();
+
+}  // namespace velorin

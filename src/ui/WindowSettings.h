@@ -1,0 +1,14 @@
+#pragma once
+// What the main window remembers from one start to the next (QSettings):
+// the naming page's surname, sex, count, fixed-character settings, date
+// boxes and threshold, the evaluation page's date boxes, the window's
+// geometry and the page last shown. Controls are found by their names.
+class QMainWindow;
+
+namespace velorin::ui {
+
+// The page index shown when the window was last closed; -1 when none was remembered.
+int RestoreWindowSettings(QMainWindow& window);
+void SaveWindowSettings(const QMainWindow& window, int pageIndex);
+
+}  // namespace velorin::ui

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "evaluation/EvaluationReport.h"
+#include "favourites/FavouriteColumns.h"
+
+namespace velorin {
+namespace {
+
+std::string Cell(const std::vector<std::string>& cells, FavouriteColumn column) {
+    return cells.at(static_cast<std::size_t>(column));
+}
+
+TEST(FavouriteCells, RecomputeTheReportFromWhatTheFavouriteKeeps) {
+    Favourite favourite;
+    favourite.name = {"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 30}};
+    favourite.note = "好记";
+    favourite.addedAt = "2026-12-12T06:00:00Z";
+    const std::vector<std::string> cells = FavouriteCells(favourite);
+    ASSERT_EQ(cells.size(), std::size(kFavouriteColumns));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Name), "张伟");
+    // The name's one score and grids, as its report gives them.
+    const NameScore score = BuildEvaluationReport(favourite.name).score;
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Score), std::to_string(score.score));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Heaven), std::to_string(score.grids.heaven));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Total), std::to_string(score.grids.total));
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Person), "22");  // 張 11 + 偉 11
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Birth), "1990-01-01 05:30");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Origin), "名1字");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Note), "好记");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Elements), "火—土");  // the report's 名字五行 line
+
+    favourite.name = {"张", "德伟", 2, FixedCharacter{"德", 1}, {1990, 1, 1, 5, 30}};
+    EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::Origin), "名2字，第1字为辈分字“德”");
+}
+
+TEST(FavouriteRows, StartWithTheColumnTitles) {
+    const auto rows = FavouriteRows({Favourite{}, Favourite{}});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].front(), "姓名");
+    EXPECT_EQ(rows[0][1], "分数");
+    EXPECT_EQ(rows[0].size(), rows[1].size());
+}
+
+}  // namespace
+}  // namespace velorin

@@ -1,0 +1,15 @@
+// The favourites store runs under a QCoreApplication, which Qt SQL needs to
+// load its driver, with Qt's test paths so that nothing reaches the user's data.
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include "favourites/ProgramIdentity.h"
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication application(argc, argv);
+    velorin::UseProgramIdentity();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

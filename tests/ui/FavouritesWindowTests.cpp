@@ -1,0 +1,154 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "MainWindowHarness.h"
+#include "OutsideTools.h"
+#include "evaluation/EvaluationReport.h"
+#include "favourites/FavouriteColumns.h"
+#include "ui/NameList.h"
+
+namespace velorin::ui {
+namespace {
+
+class FavouritesWindowTest : public ::testing::Test, public MainWindowHarness {
+protected:
+    QTableWidget* Table() { return Find<QTableWidget>("表格_收藏"); }
+    QStringList NamesShown(const MainWindow& shown) {
+        QStringList names;
+        const auto* table = shown.findChild<QTableWidget*>("表格_收藏");
+        for (int row = 0; row < table->rowCount(); ++row) names << table->item(row, 0)->text();
+        return names;
+    }
+    void Activate() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
+TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) {
+    Activate();
+    auto* candidates = Find<NameList>("列表框1");
+    auto* results = Find<NameList>("超级列表框1");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    results->AddName("张子涵[80分]", MadeName("张", "子涵"));
+
+    // Ctrl+D on a list row, the list's context menu entry, and the report's.
+    candidates->setFocus();
+    candidates->setCurrentCell(0, 0);
+    QTest::keyClick(candidates, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "已加入收藏：张浩然");
+    results->setCurrentCell(0, 0);
+    QAction* keep = results->actions().at(0);
+    EXPECT_EQ(keep->text(), "加入收藏");
+    keep->trigger();
+    Find<QLineEdit>("编辑框_性2")->setText("李");
+    Find<QLineEdit>("编辑框_名2")->setText("思远");
+    for (auto [box, text] : {std::pair{"编辑框2", "2020"}, {"编辑框3", "2"}, {"编辑框5", "3"}, {"编辑框12", "10"}})
+        Find<QLineEdit>(box)->setText(text);
+    Find<QPushButton>("按钮_分析")->click();
+    Find<QTabWidget>("选择夹1")->setCurrentIndex(1);
+    Find<QTextEdit>("超级编辑框1")->setFocus();
+    QTest::keyClick(Find<QTextEdit>("超级编辑框1"), Qt::Key_D, Qt::ControlModifier);
+    // The same name again is kept once.
+    Find<QTabWidget>("选择夹1")->setCurrentIndex(0);
+    candidates->setFocus();
+    QTest::keyClick(candidates, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "已在收藏中：张浩然");
+
+    EXPECT_EQ(NamesShown(window), QStringList({"张浩然", "张子涵", "李思远"}));
+    SharedState laterState;
+    RecordingDesktop laterDesktop;
+    MainWindow restarted(laterState, laterDesktop);
+    EXPECT_EQ(NamesShown(restarted), QStringList({"张浩然", "张子涵", "李思远"}));
+    EXPECT_TRUE(laterDesktop.messages.empty());
+}
+
+TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemovesAndNotes) {
+    const NameOrigin made = MadeName("张", "伟", {1990, 1, 1, 5, 0});
+    const int score = BuildEvaluationReport(made).score.score;
+    Find<NameList>("列表框1")->AddName(QString("张伟[%1分]").arg(score), made);
+    emit Find<NameList>("列表框1")->favouriteRequested(0);
+    ASSERT_EQ(Table()->rowCount(), 1);
+    auto cell = [this](FavouriteColumn column) { return Table()->item(0, static_cast<int>(column))->text(); };
+    EXPECT_EQ(cell(FavouriteColumn::Score), QString::number(score));  // the name's one score
+    EXPECT_EQ(cell(FavouriteColumn::Person), "22");                  // 張 11 + 偉 11
+    EXPECT_EQ(cell(FavouriteColumn::Birth), "1990-01-01 05:00");      // the row's own birth date
+    EXPECT_EQ(cell(FavouriteColumn::Origin), "名1字");
+    EXPECT_EQ(cell(FavouriteColumn::Elements), "火—土");
+
+    Table()->selectRow(0);
+    desktop.editedText = "好写好记";
+    Find<QPushButton>("按钮_编辑备注")->click();
+    EXPECT_EQ(cell(FavouriteColumn::Note), "好写好记");
+
+    Find<QPushButton>("按钮_查看报告")->click();
+    EXPECT_EQ(Find<QTabWidget>("选择夹1")->currentIndex(), 1);
+    EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "伟");
+    EXPECT_EQ(Find<QLineEdit>("编辑框2")->text(), "1990");
+    EXPECT_TRUE(Find<QTextEdit>("超级编辑框1")->toPlainText().startsWith(QString("名字总分（仅供参考）：%1\n").arg(score)));
+
+    Table()->selectRow(0);
+    Find<QPushButton>("按钮_删除收藏")->click();
+    EXPECT_EQ(Table()->rowCount(), 0);
+}
+
+TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindowCarriesOn) {
+    {
+        QFile broken(DefaultFavouritesPath());
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("these are not the favourites you are looking for");
+    }
+    RecordingDesktop seen;
+    SharedState fresh;
+    MainWindow restarted(fresh, seen);
+    ASSERT_EQ(seen.messages.size(), 1u);
+    EXPECT_TRUE(seen.messages[0].text.contains("已改名保留"));
+    const QString aside = seen.messages[0].text.section('\n', 1, 1);
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << aside.toStdString();
+    EXPECT_EQ(kept.readAll(), "these are not the favourites you are looking for");
+
+    auto* candidates = restarted.findChild<NameList*>("列表框1");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    emit candidates->favouriteRequested(0);
+    EXPECT_EQ(restarted.findChild<QTableWidget*>("表格_收藏")->rowCount(), 1);
+}
+
+TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {
+    auto* candidates = Find<NameList>("列表框1");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName("张子涵[80分]", MadeName("张", "子涵"));
+    emit candidates->favouriteRequested(0);
+    emit candidates->favouriteRequested(1);
+    Table()->selectRow(0);
+    desktop.editedText = "奶奶说：\"大气, 好听\"\n再想想";
+    Find<QPushButton>("按钮_编辑备注")->click();
+
+    QTemporaryDir folder;
+    desktop.saveAs = folder.filePath("收藏.csv");
+    Find<QPushButton>("按钮_导出收藏")->click();
+    const auto read = ReadCsv(desktop.saveAs);
+    ASSERT_EQ(read.size(), 3u);
+    std::vector<std::vector<std::string>> shown;
+    for (int row = -1; row < Table()->rowCount(); ++row) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < Table()->columnCount(); ++column)
+            cells.push_back((row < 0 ? Table()->horizontalHeaderItem(column) : Table()->item(row, column))
+                                ->text()
+                                .toStdString());
+        shown.push_back(cells);
+    }
+    EXPECT_EQ(read, shown);
+}
+
+}  // namespace
+}  // namespace velorin::ui
