@@ -11,6 +11,7 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
+#include "cli/SoundJson.h"
 #include "evaluation/EvaluationReport.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
@@ -82,6 +83,7 @@ int PrintReport(const EvaluateOptions& options) {
             lines.push_back({{"text", text::ReplaceAll(line.text, "\r\n", "\n")}, {"colour", HexColour(line.colour)}});
         }
         nlohmann::json result = {{"score", text::TextToInteger(report.score)}, {"lines", lines}};
+        result.update(SoundCheckJson(report.sound));
         PrintJsonLine(result);
         return 0;
     }

@@ -7,6 +7,7 @@
 #include "evaluation/NameSound.h"
 #include "evaluation/ReportGrids.h"
 #include "evaluation/ReportScore.h"
+#include "evaluation/SoundLines.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
 #include "text/IntegerText.h"
@@ -70,12 +71,19 @@ EvaluationReport BuildEvaluationReport(const EvaluationRequest& request) {
 
     // The character lines are written for given names of one or two characters.
     std::vector<std::string> given = text::Characters(request.givenName);
-    if (given.size() == 1 || given.size() == 2) {
+    report.sound = CheckSound(request.surname, request.givenName);
+    std::vector<std::string> soundLines = SoundLines(report.sound);
+    const bool characterLines = given.size() == 1 || given.size() == 2;
+    if (characterLines) {
         blue(NameCharactersLine("名字音韵：", traditionalSurname, given,
                                 [](std::string_view text) { return NameSoundText(text); }));
+    }
+    blue(soundLines.front());  // the tones
+    if (characterLines) {
         blue(NameCharactersLine("名字笔画：", traditionalSurname, given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", traditionalSurname, given, CharacterElementsText));
     }
+    for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
 
     for (const std::string& line : chart.balanceLines) blue(line);
     lines.push_back(GridLine(grids));

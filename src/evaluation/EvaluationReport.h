@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
+#include "evaluation/SoundCheck.h"
 #include "platform/DateTime.h"
 
 namespace velorin {
@@ -23,6 +24,7 @@ struct EvaluationRequest {
 struct EvaluationReport {
     std::string score;  // the text of the score line
     std::vector<ColouredLine> lines;
+    SoundCheck sound;  // what the sound and source lines say, for callers that show it their own way
 };
 
 EvaluationReport BuildEvaluationReport(const EvaluationRequest& request);

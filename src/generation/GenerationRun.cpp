@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "birthchart/ElementBalance.h"
+#include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
 #include "generation/NameScore.h"
@@ -30,6 +32,60 @@ std::string ComposeFullName(std::string_view surname, const std::array<std::stri
     for (int i = 0; i < count; ++i) fullName += i == fixedIndex ? fixedCharacter : picks[static_cast<std::size_t>(i)];
     return fullName;
 }
+
+using Picks = std::array<std::string_view, 3>;
+
+// Draws the given-name characters of one name: every one from the library,
+// or for a run of names with sources a sourced single or a sourced pair (one
+// that holds the fixed character where the name will carry it) followed by
+// library characters. Nothing when no sourced pair fits.
+class PickDrawer {
+public:
+    explicit PickDrawer(const PreparedRun& run) : run_(run) {}
+
+    std::optional<Picks> Draw(RandomSource& random, int count, bool fixed, int fixedPosition) {
+        Picks picks{};
+        int drawn = 0;
+        if (run_.sourced && count == 1) {
+            if (run_.sourced->singles.empty()) return std::nullopt;
+            picks[0] = DrawFrom(random, run_.sourced->singles);
+            drawn = 1;
+        } else if (run_.sourced) {
+            const std::vector<CharacterPair>& pairs = PairsFor(fixed ? fixedPosition : 0);
+            if (pairs.empty()) return std::nullopt;
+            const CharacterPair& pair = DrawFrom(random, pairs);
+            picks[0] = pair[0];
+            picks[1] = pair[1];
+            drawn = 2;
+        }
+        for (int i = drawn; i < count; ++i) {
+            picks[static_cast<std::size_t>(i)] = DrawFrom(random, run_.library);
+        }
+        return picks;
+    }
+
+private:
+    template <typename Entries>
+    static const typename Entries::value_type& DrawFrom(RandomSource& random, const Entries& entries) {
+        return entries[static_cast<std::size_t>(random.Between(0, static_cast<long long>(entries.size()) - 1))];
+    }
+
+    // The sourced pairs for a fixed character at this position (0: none),
+    // filtered once per position and run.
+    const std::vector<CharacterPair>& PairsFor(int fixedPosition) {
+        auto found = pairsByPosition_.find(fixedPosition);
+        if (found == pairsByPosition_.end()) {
+            found = pairsByPosition_
+                        .emplace(fixedPosition,
+                                 PairsHolding(run_.sourced->pairs, run_.fixedCharacter, fixedPosition))
+                        .first;
+        }
+        return found->second;
+    }
+
+    const PreparedRun& run_;
+    std::map<int, std::vector<CharacterPair>> pairsByPosition_;
+};
 
 }  // namespace
 
@@ -77,6 +133,14 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = LibraryMessage(request.sex, "为空");
         return start;
     }
+    if (request.sourcedOnly) {
+        run.sourced = SourcedLibraryOf(run.library);
+        if (run.sourced->pairs.empty() && run.sourced->singles.empty()) {
+            start.message = LibraryMessage(request.sex, "中没有带出处的字");
+            return start;
+        }
+    }
+    run.avoidAmiss = request.avoidAmiss;
 
     run.fixedCharacter = request.fixedCharacter;
     run.seed = request.seed.value_or(static_cast<std::uint64_t>(
@@ -90,7 +154,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
 
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
     RandomSource random(run.seed);
-    const auto lastEntry = static_cast<long long>(run.library.size()) - 1;
+    PickDrawer drawer(run);
     ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, 5000)));
     int consecutiveRepeats = 0;
     GenerationOutcome outcome;
@@ -100,33 +164,35 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
         // A box ticked during a run whose fixed-character box was empty at
         // the start has no character to place: the name is drawn whole.
         const bool fixed = settings.fixedCharacterTicked && !run.fixedCharacter.empty();
-        std::array<std::string_view, 3> picks{};
-        for (int i = 0; i < count; ++i) {
-            picks[static_cast<std::size_t>(i)] = run.library[static_cast<std::size_t>(random.Between(0, lastEntry))];
-        }
-        const std::string fullName = ComposeFullName(run.surname, picks, count,
-                                                     fixed ? run.fixedCharacter : std::string_view(),
-                                                     settings.fixedPosition);
-        const std::string_view given = std::string_view(fullName).substr(run.surname.size());
-
-        NameScoreInputs name;
-        name.surname = run.surname;
-        name.givenCount = count;
-        name.picks = picks;
-        name.givenName = given;
-        name.fixedCharacterTicked = fixed;
-        name.fixedPosition = settings.fixedPosition;
-        name.year = settings.year;
-        name.month = settings.month;
-        name.day = settings.day;
-        name.lackingElement = run.lackingElement;
-        const int score = ScoreGeneratedName(name).score;
+        const std::optional<Picks> picks = drawer.Draw(random, count, fixed, settings.fixedPosition);
         ++outcome.namesMade;
+        std::optional<std::string> fullName;
+        if (picks) {
+            fullName = ComposeFullName(run.surname, *picks, count, fixed ? run.fixedCharacter : std::string_view(),
+                                       settings.fixedPosition);
+        }
+        const std::string_view given =
+            fullName ? std::string_view(*fullName).substr(run.surname.size()) : std::string_view();
+        // A name no sourced pair fits, and one left out for its sound, lists
+        // nothing, like a repeat.
+        const bool kept = fullName && !(run.avoidAmiss && SoundsAmiss(run.surname, given));
 
-        if (listed.Add(fullName)) {
+        if (kept && listed.Add(*fullName)) {
             consecutiveRepeats = 0;
+            NameScoreInputs name;
+            name.surname = run.surname;
+            name.givenCount = count;
+            name.picks = *picks;
+            name.givenName = given;
+            name.fixedCharacterTicked = fixed;
+            name.fixedPosition = settings.fixedPosition;
+            name.year = settings.year;
+            name.month = settings.month;
+            name.day = settings.day;
+            name.lackingElement = run.lackingElement;
+            const int score = ScoreGeneratedName(name).score;
             const bool candidate = settings.candidatesTicked && score >= settings.threshold;
-            controls.ListName(ListedName{fullName, run.surname, given, score, candidate});
+            controls.ListName(ListedName{*fullName, run.surname, given, score, candidate});
         } else if (++consecutiveRepeats > 500) {
             outcome.ended = GenerationEnd::Repeats;
             return outcome;

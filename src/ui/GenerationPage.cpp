@@ -91,6 +91,9 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
                                                     {"编辑框11", "标签33"}, {"编辑框10", "标签34"}}},
                        BirthDateTexts{"2016", "5", "5", "5", "5"});
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
+    dateRow->addSpacing(6);
+    dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
+    dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
     dateRow->addStretch();
     dateRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
     dateRow->addWidget(threshold_ = MakeEdit("编辑框1", "75", 2));
@@ -209,6 +212,8 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.day = text::TextToInteger(date.day);
     request.hour = text::TextToInteger(date.hour);
     request.libraryDirectory = state_.libraryDirectory;
+    request.sourcedOnly = sourcedOnly_->isChecked();
+    request.avoidAmiss = avoidAmiss_->isChecked();
     return request;
 }
 

@@ -68,6 +68,8 @@ private:
     QPushButton* start_;
     QPushButton* stop_;
     std::optional<DateBoxes> birthDate_;
+    QCheckBox* sourcedOnly_;
+    QCheckBox* avoidAmiss_;
     QCheckBox* candidateTicked_;
     QLineEdit* threshold_;
     NameList* results_;

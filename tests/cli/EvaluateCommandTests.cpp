@@ -10,13 +10,13 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 92);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 32u);
+    ASSERT_EQ(lines.size(), 33u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：92\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[31]["text"].get<std::string>().rfind("1月1日\n魔蝎座\n", 0), 0u);
+    EXPECT_EQ(lines[32]["text"].get<std::string>().rfind("1月1日\n魔蝎座\n", 0), 0u);
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
@@ -46,4 +46,36 @@ TEST(EvaluateCommand, ANameThatIsNotUtf8StillGetsItsReport) {
     CliResult result = RunCli("evaluate --surname \"$(printf '\\377')\" --given 伟 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(nlohmann::json::parse(result.out)["lines"][2]["text"], "姓名：\xEF\xBF\xBD伟\n");
+}
+
+TEST(EvaluateCommand, WarnsOfWhatANameSoundsLike) {
+    struct Case {
+        const char* surname;
+        const char* given;
+        const char* warning;  // empty: no homophone line
+    } cases[] = {{"范", "统", "\n谐音提示：范统 ≈ 饭桶（贬义）\n"},
+                 {"杜", "子腾", "\n谐音提示：杜子腾 ≈ 肚子疼（疾病）\n"},
+                 {"李", "思远", ""}};
+    for (const Case& c : cases) {
+        CliResult result = RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        if (*c.warning) {
+            EXPECT_NE(result.out.find(c.warning), std::string::npos) << result.out;
+        } else {
+            EXPECT_EQ(result.out.find("谐音提示"), std::string::npos) << result.out;
+        }
+    }
+}
+
+TEST(EvaluateCommand, JsonCarriesTonesWarningsAndSources) {
+    CliResult result = RunCli("evaluate --surname 范 --given 统 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["tones"][0], (nlohmann::json{{"char", "范"}, {"pinyin", "fàn"}, {"tone", "去声"}, {"meter", "仄"}}));
+    EXPECT_EQ(report["meter"], "仄仄");
+    EXPECT_EQ(report["warnings"]["homophones"][0],
+              (nlohmann::json{{"chars", "范统"}, {"word", "饭桶"}, {"why", "贬义"}, {"strength", "strong"}}));
+    EXPECT_TRUE(report["warnings"]["sound"].is_array());
+    EXPECT_TRUE(report["warnings"]["polyphones"].is_array());
+    EXPECT_TRUE(report["sources"].is_array());
 }

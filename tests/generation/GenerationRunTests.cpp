@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "birthchart/ElementBalance.h"
+#include "evaluation/ClassicalSources.h"
 #include "generation/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
@@ -338,4 +339,71 @@ TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
 TEST(GenerationRun, CandidateText) {
     EXPECT_EQ(NameCandidateText("张浩然", 86), "张浩然[86分]");
     EXPECT_EQ(NameCandidateText("张浩", -3), "张浩[-3分]");
+}
+
+TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {
+    const std::vector<std::string> library = {"浩", "然", "明", "月", "清", "风", "思", "远", "文", "华", "嘉", "宁"};
+    for (int count : {1, 2, 3}) {
+        PreparedRun run = FixtureRun(library, 300);
+        run.sourced = SourcedLibraryOf(run.library);
+        RecordingControls controls;
+        controls.settings.givenCount = count;
+        GenerateNames(run, controls);
+        ASSERT_FALSE(controls.listed.empty()) << count;
+        for (const auto& name : controls.listed) {
+            EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+        }
+    }
+}
+
+TEST(GenerationRun, ASourcedRunKeepsTheFixedCharacterInItsPairs) {
+    PreparedRun run = FixtureRun({"浩", "然", "明", "月", "清", "风", "思", "远"}, 200);
+    run.sourced = SourcedLibraryOf(run.library);
+    run.fixedCharacter = "明";
+    RecordingControls controls;
+    controls.settings.fixedCharacterTicked = true;
+    controls.settings.fixedPosition = 1;
+    GenerateNames(run, controls);
+    ASSERT_FALSE(controls.listed.empty());
+    for (const auto& name : controls.listed) {
+        EXPECT_EQ(text::First(name.givenName), "明") << name.fullName;
+        EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+    }
+
+    // A fixed character no sourced pair holds makes nothing and the run ends.
+    run.fixedCharacter = "龘";
+    RecordingControls none;
+    none.settings = controls.settings;
+    EXPECT_EQ(GenerateNames(run, none).ended, GenerationEnd::Repeats);
+    EXPECT_TRUE(none.listed.empty());
+}
+
+TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
+    LibraryFolder folder;
+    folder.Write("zm.fne", {"龘"});
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "男";
+    request.libraryDirectory = folder.Path();
+    EXPECT_FALSE(StartGeneration(request).message);
+    request.sourcedOnly = true;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_TRUE(start.message);
+    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成");
+}
+
+TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
+    // 范统 sounds like 饭桶; 茜 reads qiàn or xī; 范明 is fine.
+    PreparedRun run = FixtureRun({"统", "茜", "明"}, 100);
+    run.surname = "范";
+    RecordingControls plain;
+    plain.settings.givenCount = 1;
+    GenerateNames(run, plain);
+    EXPECT_EQ(plain.Givens(), (std::set<std::string>{"统", "茜", "明"}));
+
+    run.avoidAmiss = true;
+    RecordingControls avoiding;
+    avoiding.settings.givenCount = 1;
+    GenerateNames(run, avoiding);
+    EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"明"});
 }
