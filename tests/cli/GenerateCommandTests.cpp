@@ -104,7 +104,7 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
 }
 
 TEST(GenerateCommand, SourcedAndAvoidingRuns) {
-    FixtureLibrary library("统\r\n茜\r\n明\r\n月\r\n清\r\n风\r\n");
+    FixtureLibrary library("统\r\n茜\r\n伟\r\n明\r\n月\r\n清\r\n风\r\n");
     // 范统 sounds like 饭桶 and 茜 has two readings: an avoiding run lists neither.
     const nlohmann::json avoiding = RunJson("--surname 范 --count 1 --seed 3 --avoid" + library.Option());
     for (const nlohmann::json& name : avoiding["names"]) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "evaluation/StarSign.h"
 
 namespace velorin {
@@ -59,6 +61,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"五行：土,火,火,水,火,木,金,木,\r\n", kBlue},
         {"纳音：大林木 涧下水 炉中火 松柏木\r\n", kBlue},
         {"名字音韵：zhāng—wěi\r\n", kBlue},
+        {"声调：zhāng 阴平，wěi 上声（平仄）\r\n", kBlue},
         {"名字笔画：11—11\r\n", kBlue},
         {"名字五行：火—土\r\n", kBlue},
         {"五行： 土,火,火,水,火,木,金,木,\r\n", kBlue},
@@ -69,26 +72,28 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 32u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 20), basics);
+    ASSERT_EQ(report.lines.size(), 33u);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 21), basics);
 
     const char* explained[] = {"天格：", "第12数理(凶)", "人格：", "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：", "第23数理(吉)", "外格：", "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[20 + i].text.rfind(explained[i], 0), 0u) << report.lines[20 + i].text;
+        EXPECT_EQ(report.lines[21 + i].text.rfind(explained[i], 0), 0u) << report.lines[21 + i].text;
     }
-    EXPECT_EQ(report.lines[30], (ColouredLine{Heading("星座解释"), kMagenta}));
-    EXPECT_EQ(report.lines[31], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines[31], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[32], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
     EvaluationReport report = BuildEvaluationReport(Request("张", "书伟嘉"));
     std::vector<std::string> texts = Texts(report);
-    ASSERT_EQ(texts.size(), 29u);
+    ASSERT_EQ(texts.size(), 30u);
     EXPECT_EQ(texts[9], "纳音：大林木 涧下水 炉中火 松柏木\r\n");
-    EXPECT_EQ(texts[10], "五行： 土,火,火,水,火,木,金,木,\r\n");
+    // The tones stand for names of every length.
+    EXPECT_EQ(texts[10], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
+    EXPECT_EQ(texts[11], "五行： 土,火,火,水,火,木,金,木,\r\n");
     // 书 10 and 嘉 14 strokes: the middle 伟 enters no grid.
-    EXPECT_EQ(texts[14], "五格：天格(12) 人格(21) 地格(24) 外格(15) 总格(35)\r\n");
+    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(15) 总格(35)\r\n");
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
@@ -97,11 +102,13 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(texts[2], "姓名：欧阳明\r\n");
     EXPECT_EQ(texts[3], "姓名（繁体）：歐陽明\r\n");
     EXPECT_EQ(texts[10], "名字音韵：ōuyáng—míng\r\n");
-    EXPECT_EQ(texts[11], "名字笔画：15-17—8\r\n");
-    EXPECT_EQ(texts[12], "名字五行：土-土—水\r\n");
+    EXPECT_EQ(texts[11], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
+    EXPECT_EQ(texts[12], "名字笔画：15-17—8\r\n");
+    EXPECT_EQ(texts[13], "名字五行：土-土—水\r\n");
     // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid.
-    EXPECT_EQ(texts[17], "五格：天格(32) 人格(25) 地格(9) 外格(9) 总格(41)\r\n");
-    EXPECT_EQ(texts[18], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
+    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(9) 总格(41)\r\n");
+    ASSERT_NE(grids, texts.end());
+    EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
@@ -112,13 +119,21 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 13, texts.begin() + 17), balance);
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 14, texts.begin() + 18), balance);
 }
 
 TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnes) {
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[15], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[16], "此喜用神为:木  火  \r\n");
+    EXPECT_EQ(texts[16], "五行缺：木  火  \r\n");
+    EXPECT_EQ(texts[17], "此喜用神为:木  火  \r\n");
+}
+
+TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
+    const std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("范", "统")));
+    EXPECT_EQ(texts[10], "名字音韵：fàn—tǒng\r\n");
+    EXPECT_EQ(texts[11], "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
+    EXPECT_EQ(texts[13], "名字五行：水—火\r\n");
+    EXPECT_EQ(texts[14], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
 }
 
 struct ScoreCase {

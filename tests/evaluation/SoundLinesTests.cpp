@@ -5,8 +5,18 @@
 namespace velorin {
 namespace {
 
+// The tone and homophone parts of a name's check; the polyphone and source
+// parts are set by the tests that need them.
+SoundCheck ReadAndHeard(const char* surname, const char* given) {
+    SoundCheck check;
+    check.characters = ReadName(surname, given);
+    check.toneWarnings = ToneWarningsOf(check.characters);
+    check.homophones = HomophonesOf(check.characters);
+    return check;
+}
+
 std::vector<std::string> LinesOf(const char* surname, const char* given) {
-    return SoundLines(CheckSound(surname, given));
+    return SoundLines(ReadAndHeard(surname, given));
 }
 
 TEST(SoundLines, ToneLineNamesEachToneAndTheMeter) {
@@ -21,12 +31,13 @@ TEST(SoundLines, WarningLinesStandOnlyWhenThereIsSomethingToSay) {
 
 TEST(SoundLines, EachKindOfWarningHasItsLine) {
     EXPECT_EQ(LinesOf("张", "湘江")[1], "音律提示：张湘江同为阴平，读来平板，缺少起伏；张湘江同押 ang 韵，读来单调\r\n");
-    EXPECT_EQ(LinesOf("南", "尼兰")[1], "音律提示：南尼声母同为 n，连读拗口；尼兰声母 n、l 相连，容易读混\r\n");
-    EXPECT_EQ(LinesOf("王", "思琪")[1], "谐音提示：思琪 ≈ 死期（不吉，声调不同）\r\n");
+    EXPECT_EQ(LinesOf("南", "尼兰")[1],
+              "音律提示：南尼兰同为阳平，读来平板，缺少起伏；南尼声母同为 n，连读拗口；尼兰声母 n、l 相连，容易读混\r\n");
+    EXPECT_EQ(LinesOf("费", "武")[1], "谐音提示：费武 ≈ 废物（贬义，声调不同）\r\n");
 }
 
 TEST(SoundLines, PolyphoneAndSourceLines) {
-    SoundCheck check = CheckSound("王", "茜");
+    SoundCheck check = ReadAndHeard("王", "茜");
     check.polyphones = {{"茜", {"qiàn", "xī"}}};
     check.sources = {{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}, {"此物最相思。", "王维", "相思"}};
     const std::vector<std::string> lines = SoundLines(check);

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"张", "湘江", {{Kind::OneTone, 0, 3}, {Kind::SameRhyme, 0, 3}}},
         // lǐ lì lì: the surname runs into the given name; 丽丽 is a chosen repeat.
         WarningCase{"李", "丽丽", {{Kind::SameSound, 0, 2}, {Kind::SameRhyme, 0, 3}}},
-        WarningCase{"南", "尼兰", {{Kind::SameInitial, 0, 2}, {Kind::NasalAndLateral, 1, 2}}},
+        WarningCase{"南", "尼兰", {{Kind::OneTone, 0, 3}, {Kind::SameInitial, 0, 2}, {Kind::NasalAndLateral, 1, 2}}},
         // Two characters of one tone are a name of one tone too.
         WarningCase{"张", "飞", {{Kind::OneTone, 0, 2}}},
         // yáng yǔ: both open with a vowel, no consonant to repeat.

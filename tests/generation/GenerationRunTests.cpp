@@ -372,6 +372,7 @@ TEST(GenerationRun, ASourcedRunKeepsTheFixedCharacterInItsPairs) {
 
     // A fixed character no sourced pair holds makes nothing and the run ends.
     run.fixedCharacter = "龘";
+    run.nameLimit = 5000;
     RecordingControls none;
     none.settings = controls.settings;
     EXPECT_EQ(GenerateNames(run, none).ended, GenerationEnd::Repeats);
@@ -393,17 +394,17 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
 }
 
 TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
-    // 范统 sounds like 饭桶; 茜 reads qiàn or xī; 范明 is fine.
-    PreparedRun run = FixtureRun({"统", "茜", "明"}, 100);
+    // 范统 sounds like 饭桶; 茜 reads qiàn or xī; 范伟 is fine.
+    PreparedRun run = FixtureRun({"统", "茜", "伟"}, 100);
     run.surname = "范";
     RecordingControls plain;
     plain.settings.givenCount = 1;
     GenerateNames(run, plain);
-    EXPECT_EQ(plain.Givens(), (std::set<std::string>{"统", "茜", "明"}));
+    EXPECT_EQ(plain.Givens(), (std::set<std::string>{"统", "茜", "伟"}));
 
     run.avoidAmiss = true;
     RecordingControls avoiding;
     avoiding.settings.givenCount = 1;
     GenerateNames(run, avoiding);
-    EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"明"});
+    EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"伟"});
 }
