@@ -9,10 +9,12 @@
 
 #include "embedded/FallbackStrokeTable.h"
 #include "embedded/GridStrokeTable.h"
-#include "embedded/KangxiStrokeLists.h"
 #include "embedded/PinyinTable.h"
 #include "embedded/PronunciationElementLists.h"
+#include "embedded/SurnameStrokeTable.h"
+#include "embedded/SurnameTable.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/SurnameTable.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -48,6 +50,29 @@ inline int LinearGridStrokeCount(std::string_view character) {
     return text::TextToInteger(table.substr(at + character.size(), 2));
 }
 
+inline int LinearSurnameCharacterStrokes(std::string_view character) {
+    std::string_view table = embedded::SurnameStrokeTable();
+    std::size_t at = LinearFind(table, character);
+    if (at == std::string_view::npos) return -1;
+    return text::TextToInteger(table.substr(at + character.size(), 2));
+}
+
+// The surname table read line by line until the surname's line; a surname
+// the table lacks is counted character by character.
+inline SurnameStrokes LinearSurnameStrokes(std::string_view surname) {
+    for (std::string_view table = embedded::SurnameTable(); !table.empty();) {
+        std::string_view line = table.substr(0, table.find('\n'));
+        table.remove_prefix(std::min(line.size() + 1, table.size()));
+        std::string_view simplified = line.substr(0, line.find(' '));
+        std::string_view rest = line.substr(std::min(simplified.size() + 1, line.size()));
+        std::string_view written = rest.substr(0, rest.find(' '));
+        if (surname == simplified || surname == written) {
+            return CharacterSurnameStrokes(written, LinearSurnameCharacterStrokes);
+        }
+    }
+    return CharacterSurnameStrokes(surname, LinearGridStrokeCount);
+}
+
 inline int LinearFallbackStrokeCount(std::string_view text) {
     std::string first = text::First(text);
     if (first.size() < 2) return 0;
@@ -60,10 +85,7 @@ inline int LinearFallbackStrokeCount(std::string_view text) {
 
 inline int LinearKangxiStrokeCount(std::string_view character) {
     if (!text::IsOneCharacter(character)) return 0;
-    int count = 0;
-    ForEachCarriedList(embedded::KangxiStrokeLists(), [&](std::string_view key, std::string_view run) {
-        if (LinearFind(run, character) != std::string_view::npos) count = text::TextToInteger(key);
-    });
+    int count = LinearGridStrokeCount(character);
     return count >= 1 ? count : LinearFallbackStrokeCount(ToTraditional(character));
 }
 

@@ -73,7 +73,8 @@ const NameSample& Sample() {
     return sample;
 }
 
-const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearPronunciationElement,
+const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearSurnameStrokes,
+                                         velorin::LinearPronunciationElement,
                                          velorin::ScoreLookups::Carried().gradeOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {

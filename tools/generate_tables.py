@@ -3,14 +3,18 @@
 
 Sources, both public and shipped by Debian:
   - the Unihan database of the unicode-data package (/usr/share/unicode), for
-    radicals, stroke counts and readings;
+    radicals, stroke counts, readings and the list of the 通用规范汉字表 (kTGH);
   - OpenCC's simplified-to-traditional character dictionary (opencc and
-    libopencc-data), exported with opencc_dict, for traditional forms.
+    libopencc-data), exported with opencc_dict, for traditional forms;
+  - our own surname table (data/SurnameTable.txt), for the written forms of
+    surnames whose strokes are counted.
 
-The character set is every Chinese character that GBK can encode. Every table
-lists its characters in one order: GB2312 first (common characters in pinyin
-order, then the rarer ones by radical), then the other GBK characters in code
-order. data/README.md describes the layouts.
+The character set is every Chinese character that GBK can encode and every
+character of the 通用规范汉字表. Every table lists its characters in one order:
+GB2312 first (common characters in pinyin order, then the rarer ones by
+radical), then the other GBK characters in code order, then the characters of
+the 通用规范汉字表 that GBK lacks, in code order. data/README.md describes the
+layouts.
 
 Usage: tools/generate_tables.py [--output DIR] [--unicode DIR] [--opencc FILE]
 """
@@ -62,10 +66,15 @@ def gbk_characters():
     return ordered
 
 
+def standard_characters(unicode_dir):
+    """The 8,105 characters of the 通用规范汉字表 (Unihan kTGH)."""
+    return sorted(read_unihan(unicode_dir, ("kTGH",))["kTGH"], key=ord)
+
+
 def read_unihan(unicode_dir, fields):
     """{field: {character: value}} for the wanted fields."""
     table = {field: {} for field in fields}
-    for name in ("Unihan_RadicalStrokeCounts", "Unihan_IRGSources", "Unihan_Readings"):
+    for name in ("Unihan_RadicalStrokeCounts", "Unihan_IRGSources", "Unihan_Readings", "Unihan_OtherMappings"):
         with bz2.open(os.path.join(unicode_dir, name + ".txt.bz2"), "rt", encoding="utf-8") as source:
             for line in source:
                 if line.startswith("#") or not line.strip():
@@ -100,10 +109,16 @@ def read_traditional_candidates(opencc_dictionary):
             return {key: value.split(" ") for key, value in pairs}
 
 
+# The radicals that name numerology writes out in full where a character
+# narrows them: 心 忄, 手 扌, 水 氵, 犬 犭, 玉 王, 示 礻, 网 罒, 老 耂, 肉 月,
+# 艸 艹, 衣 衤, 辵 辶, 邑 and 阜 阝.
+NARROWED_RADICALS = {61, 64, 85, 94, 96, 113, 122, 125, 130, 140, 145, 162, 163, 170}
+
+
 class Unihan:
     def __init__(self, unicode_dir):
-        self.fields = read_unihan(unicode_dir, ("kRSKangXi", "kRSUnicode", "kTotalStrokes", "kMandarin",
-                                                "kHanyuPinyin", "kXHC1983", "kTGHZ2013"))
+        self.fields = read_unihan(unicode_dir, ("kRSKangXi", "kRSUnicode", "kRSAdobe_Japan1_6", "kTotalStrokes",
+                                                "kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013"))
         self.radicals = read_radicals(unicode_dir)
 
     def value(self, field, character):
@@ -118,12 +133,31 @@ class Unihan:
 
     def numerology_count(self, character):
         """Strokes of the Kangxi radical written in full plus the residual
-        strokes: 氵 counts as 水 (4), a left 阝 as 阜 (8), and so on."""
+        strokes: 氵 counts as 水 (4), a left 阝 as 阜 (8), and so on. Widening
+        a radical never lowers a count: where the radical and residual
+        figures undercount (斌 11), the written count stands (12)."""
         if character in NUMERAL_COUNTS:
             return NUMERAL_COUNTS[character]
         radical_strokes = self.value("kRSKangXi", character) or self.value("kRSUnicode", character)
         radical, residual = radical_strokes.split()[0].split(".")
-        return self.total_strokes(self.radicals[int(radical.rstrip("'"))]) + int(residual)
+        radical = int(radical.rstrip("'"))
+        full_radical = self.total_strokes(self.radicals[radical])
+        written = self.total_strokes(character) or 0
+        widened = full_radical + int(residual)
+        if int(residual) >= 0 and radical in NARROWED_RADICALS:
+            widened = max(widened, full_radical + written - self.written_radical_strokes(character, radical, written))
+        return max(widened, written)
+
+    def written_radical_strokes(self, character, radical, written):
+        """Strokes of the radical as the character writes it (王 in 璐 is 4),
+        from the Adobe-Japan1 analysis; the whole written count when it has
+        none for this radical, which then adds nothing. Unihan's residual
+        undercounts a few characters (璐 96.12, 流 85.6); the written count
+        less the written radical does not."""
+        analyses = (self.value("kRSAdobe_Japan1_6", character) or "").split()
+        forms = [int(form) for _, _, rs in (a.split("+") for a in analyses)
+                 for rad, form, _ in [rs.split(".")] if int(rad.rstrip("'")) == radical]
+        return max(forms, default=written)
 
     def readings(self, character):
         """Toned readings, the standard Mandarin one first."""
@@ -142,6 +176,17 @@ class Unihan:
             if reading not in ordered:
                 ordered.append(reading)
         return [unicodedata.normalize("NFC", r) for r in ordered]
+
+
+def read_surnames(path):
+    """(simplified, written form, readings) of each line of the surname table."""
+    surnames = []
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            simplified, written, *readings = line.split()
+            assert len(simplified) == len(written) == len(readings), line
+            surnames.append((simplified, written, readings))
+    return surnames
 
 
 def without_tones(reading):
@@ -193,15 +238,17 @@ class Tables:
         assert all(1 <= count <= 99 for count in counts), "a grid count must fit two characters"
         return "".join(f"{c}{count:>2} " for c, count in zip(self.characters, counts))
 
-    def kangxi_lists(self):
-        """A character stands in the list of each traditional character it may
-        stand for; a character without candidates, such as a traditional one,
-        in its own list."""
-        lists = {}
-        for character in self.characters:
-            for count in {self.unihan.numerology_count(t) for t in self.candidates.get(character, [character])}:
-                lists.setdefault(count, []).append(character)
-        return "".join(f"{count} {''.join(lists[count])}\n" for count in sorted(lists))
+    def traditional_forms(self):
+        """Every character OpenCC converts to another one, followed by that
+        first candidate, in code order."""
+        return "".join(s + self.traditional(s) for s in sorted(self.candidates, key=ord)
+                       if self.traditional(s) != s)
+
+    def surname_strokes(self, surnames):
+        """The count of each character of the written surname forms, in the
+        order of their first appearance."""
+        written = dict.fromkeys(c for _, form, _ in surnames for c in form)
+        return "".join(f"{c}{self.unihan.numerology_count(c):>2} " for c in written)
 
     def fallback_strokes(self):
         return "".join(f"{c}{self.unihan.total_strokes(c)}," for c in self.characters)
@@ -238,10 +285,15 @@ def main():
     parser.add_argument("--opencc", default="/usr/share/opencc/STCharacters.ocd2")
     arguments = parser.parse_args()
 
-    tables = Tables(Unihan(arguments.unicode), read_traditional_candidates(arguments.opencc), gbk_characters())
+    characters = gbk_characters()
+    gbk = set(characters)
+    characters += [c for c in standard_characters(arguments.unicode) if c not in gbk]
+    surnames = read_surnames(os.path.join(root, "data", "SurnameTable.txt"))
+    tables = Tables(Unihan(arguments.unicode), read_traditional_candidates(arguments.opencc), characters)
     outputs = {
         "GridStrokeTable.txt": tables.grid_strokes() + "\n",
-        "KangxiStrokeLists.txt": tables.kangxi_lists(),
+        "TraditionalFormTable.txt": tables.traditional_forms() + "\n",
+        "SurnameStrokeTable.txt": tables.surname_strokes(surnames) + "\n",
         "FallbackStrokeTable.txt": tables.fallback_strokes() + "\n",
         "PronunciationElementLists.txt": tables.element_lists(),
         "PinyinTable.txt": tables.pinyin() + "\n",

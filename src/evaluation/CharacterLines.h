@@ -16,4 +16,9 @@ std::string CharacterStrokesText(std::string_view text);
 // leaves its place between the dashes empty.
 std::string CharacterElementsText(std::string_view text);
 
+// The same for a surname, counted and read as the family writes it (the
+// grids' counts; the element of the surname's reading).
+std::string SurnameStrokesText(std::string_view surname);
+std::string SurnameElementsText(std::string_view surname);
+
 }  // namespace velorin

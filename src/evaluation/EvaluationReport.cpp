@@ -10,6 +10,7 @@
 #include "evaluation/SoundLines.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/SurnameTable.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -20,13 +21,12 @@ namespace {
 using text::IntegerText;
 
 // The label, the surname's part, then "—" and the part of each given
-// character; the surname is looked up in its traditional form, the given
-// name as typed.
+// character, looked up as typed.
 template <typename Describe>
-std::string NameCharactersLine(std::string_view label, std::string_view traditionalSurname,
+std::string NameCharactersLine(std::string_view label, std::string_view surnamePart,
                                const std::vector<std::string>& givenCharacters, Describe describe) {
     std::string line(label);
-    line += describe(traditionalSurname);
+    line += surnamePart;
     for (const std::string& character : givenCharacters) line += "—" + describe(character);
     return line + "\r\n";
 }
@@ -49,7 +49,7 @@ std::string ScoreText(const EvaluationRequest& request, const FiveGrids& grids, 
 }  // namespace
 
 EvaluationReport BuildEvaluationReport(const EvaluationRequest& request) {
-    const std::string traditionalSurname = ToTraditional(request.surname);
+    const std::string writtenSurname = SurnameForm(request.surname);
     const FiveGrids grids = ReportGrids(request.surname, request.givenName);
     const BirthChartLines chart = BirthChartLinesOf(request.birthMoment);
 
@@ -65,23 +65,25 @@ EvaluationReport BuildEvaluationReport(const EvaluationRequest& request) {
     lines.push_back({"名字总分（仅供参考）：" + report.score + "\r\n", kRed});
     heading("基本信息");
     blue("姓名：" + request.surname + request.givenName + "\r\n");
-    blue("姓名（繁体）：" + traditionalSurname + ToTraditional(request.givenName) + "\r\n");
+    blue("姓名（繁体）：" + writtenSurname + ToTraditional(request.givenName) + "\r\n");
     blue(LunarDateLine(request.birthMoment));
     for (const std::string& line : chart.calendar) blue(line);
 
-    // The character lines are written for given names of one or two characters.
+    // The character lines are written for given names of one or two
+    // characters; the surname is read, counted and given its element as the
+    // family writes it.
     std::vector<std::string> given = text::Characters(request.givenName);
     report.sound = CheckSound(request.surname, request.givenName);
     std::vector<std::string> soundLines = SoundLines(report.sound);
     const bool characterLines = given.size() == 1 || given.size() == 2;
     if (characterLines) {
-        blue(NameCharactersLine("名字音韵：", traditionalSurname, given,
+        blue(NameCharactersLine("名字音韵：", SurnameSoundText(request.surname), given,
                                 [](std::string_view text) { return NameSoundText(text); }));
     }
     blue(soundLines.front());  // the tones
     if (characterLines) {
-        blue(NameCharactersLine("名字笔画：", traditionalSurname, given, CharacterStrokesText));
-        blue(NameCharactersLine("名字五行：", traditionalSurname, given, CharacterElementsText));
+        blue(NameCharactersLine("名字笔画：", SurnameStrokesText(request.surname), given, CharacterStrokesText));
+        blue(NameCharactersLine("名字五行：", SurnameElementsText(request.surname), given, CharacterElementsText));
     }
     for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
 

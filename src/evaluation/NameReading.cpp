@@ -1,6 +1,7 @@
 #include "evaluation/NameReading.h"
 
 #include "lookups/PinyinTable.h"
+#include "lookups/SurnameTable.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -15,8 +16,11 @@ ReadCharacter Read(std::string character, std::string_view reading) {
 
 std::vector<ReadCharacter> ReadName(std::string_view surname, std::string_view givenName) {
     std::vector<ReadCharacter> name;
+    const std::vector<std::string_view> surnameReadings = SurnameReadings(surname);
     for (std::string& character : text::Characters(surname)) {
-        std::string_view reading = CarriedFirstReading(character);
+        const std::size_t index = name.size();
+        std::string_view reading =
+            index < surnameReadings.size() ? surnameReadings[index] : CarriedFirstReading(character);
         name.push_back(Read(std::move(character), reading));
     }
     for (std::string& character : text::Characters(givenName)) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "lookups/PinyinTable.h"
+#include "lookups/SurnameTable.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -62,6 +63,18 @@ std::string NameSoundText(std::string_view text, const PinyinSource& fallback) {
             sound += fallback(character);
         }
     }
+    return sound;
+}
+
+}  // namespace velorin
+
+namespace velorin {
+
+std::string SurnameSoundText(std::string_view surname, const PinyinSource& fallback) {
+    std::vector<std::string_view> readings = SurnameReadings(surname);
+    if (readings.empty()) return NameSoundText(SurnameForm(surname), fallback);
+    std::string sound;
+    for (std::string_view reading : readings) sound += reading;
     return sound;
 }
 

@@ -20,4 +20,8 @@ std::string PlatformPinyin(std::string_view character);
 // character neither the table nor the fallback can read adds nothing.
 std::string NameSoundText(std::string_view text, const PinyinSource& fallback = PlatformPinyin);
 
+// The reading of a surname as the family reads it (曾 zēng, 欧阳 ōuyáng);
+// a surname the surname table lacks is read as its written form is.
+std::string SurnameSoundText(std::string_view surname, const PinyinSource& fallback = PlatformPinyin);
+
 }  // namespace velorin

@@ -8,6 +8,7 @@
 
 namespace velorin {
 
+// The surname is counted as the family writes it (SurnameGridStrokes).
 // 天格: surname + 1, or for a longer surname its first + last character.
 // 人格: the surname's last character + the given name's first.
 // 地格: a one-character given name + 1, else its first + last character.

@@ -18,20 +18,8 @@ const std::string& CarriedGrade(int number) { return Number81Table::Carried().Gr
 }  // namespace
 
 const ScoreLookups& ScoreLookups::Carried() {
-    static const ScoreLookups lookups{GridStrokeCount, PronunciationElement, CarriedGrade};
+    static const ScoreLookups lookups{GridStrokeCount, SurnameGridStrokes, PronunciationElement, CarriedGrade};
     return lookups;
-}
-
-int SurnameGridStrokes(std::string_view surname, const ScoreLookups& lookups) {
-    // Walks the bytes rather than splitting into strings: scoring allocates nothing.
-    int sum = 0;
-    for (std::size_t offset = 0; offset < surname.size();) {
-        std::size_t size = std::min(text::CharacterSize(static_cast<unsigned char>(surname[offset])),
-                                    surname.size() - offset);
-        sum += lookups.gridStrokeCount(surname.substr(offset, size));
-        offset += size;
-    }
-    return sum;
 }
 
 int GridPoints(GridKind kind, std::string_view grade) {
@@ -68,8 +56,11 @@ int BirthDateAdjustment(int year, int month, int day) {
 FiveGrids GenerationGrids(const NameScoreInputs& name, const ScoreLookups& lookups) {
     auto st = [&](std::string_view character) { return lookups.gridStrokeCount(character); };
     const std::string_view given = name.givenName;
-    const int surnameLast = st(text::Last(name.surname));
-    const int surnameAll = SurnameGridStrokes(name.surname, lookups);
+    // The surname is counted as the family writes it; every surname
+    // character adds to the total.
+    const SurnameStrokes surname = lookups.surnameStrokes(name.surname);
+    const int surnameLast = surname.last;
+    const int surnameAll = surname.total;
     FiveGrids grids;
 
     // One given character: the fixed character is never placed, ticked or not.

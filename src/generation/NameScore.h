@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "lookups/SurnameTable.h"
+
 namespace velorin {
 
 enum class GridKind { Person, Earth, Outer, Total };
@@ -22,16 +24,13 @@ struct FiveGrids {
 // (the linear scans that the speed of the indexed lookups is measured against).
 struct ScoreLookups {
     int (*gridStrokeCount)(std::string_view character);
+    SurnameStrokes (*surnameStrokes)(std::string_view surname);
     std::string (*pronunciationElement)(std::string_view character);
     const std::string& (*gradeOf)(int number);
 
     // The lookups over the tables the program carries.
     static const ScoreLookups& Carried();
 };
-
-// The grid strokes of every surname character added up, so that a
-// two-character surname counts both instead of failing to look up as one key.
-int SurnameGridStrokes(std::string_view surname, const ScoreLookups& lookups = ScoreLookups::Carried());
 
 // Points of a grid by its luck grade: the cell of the grid-points table, 0 for
 // a text that is none of "吉", "半吉", "凶".

@@ -2,10 +2,8 @@
 
 #include "embedded/FallbackStrokeTable.h"
 #include "embedded/GridStrokeTable.h"
-#include "embedded/KangxiStrokeLists.h"
 #include "embedded/PronunciationElementLists.h"
 #include "lookups/CharacterIndex.h"
-#include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -16,17 +14,11 @@ int GridStrokeCount(std::string_view character) {
 }
 
 int KangxiStrokeCount(std::string_view character) {
-    // A character in several lists stands for several traditional characters;
-    // the last list, the largest count, is the one in force.
-    static const CharacterIndex<int> index = [] {
-        CharacterIndex<int> counts;
-        for (auto [character, list] : IndexKeyedRuns(embedded::KangxiStrokeLists())) {
-            counts.emplace(character, text::TextToInteger(list));
-        }
-        return counts;
-    }();
+    // The report prints the count the grids are built from; only a character
+    // the grid table lacks is counted by the written strokes of its
+    // traditional form.
     if (!text::IsOneCharacter(character)) return 0;
-    int count = ValueOf(index, character, 0);
+    int count = GridStrokeCount(character);
     return count >= 1 ? count : FallbackStrokeCount(ToTraditional(character));
 }
 

@@ -11,7 +11,9 @@ namespace velorin {
 // form, keyed by the character as typed); -1 when not found.
 int GridStrokeCount(std::string_view character);
 
-// Stroke count printed in the report; 0 when nothing is found.
+// Stroke count printed in the report: the grid count, or for a character the
+// grid table lacks the written count of its traditional form; 0 when nothing
+// is found.
 int KangxiStrokeCount(std::string_view character);
 
 // Written stroke count of the first character of the text; 0 when absent.
@@ -20,8 +22,8 @@ int FallbackStrokeCount(std::string_view text);
 // Element by pronunciation: "金" "木" "水" "火" "土", or "" when none.
 std::string PronunciationElement(std::string_view character);
 
-// Traditional form, character by character; ASCII and characters without a
-// traditional form are unchanged.
+// Traditional form, character by character; ASCII, characters without a
+// traditional form and bytes that are not UTF-8 are unchanged.
 std::string ToTraditional(std::string_view text);
 
 }  // namespace velorin

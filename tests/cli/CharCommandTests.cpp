@@ -38,9 +38,9 @@ TEST(CharCommand, RejectsEmptyAndBrokenText) {
     }
 }
 
-TEST(CharCommand, WithoutTheConversionFileKeepsTheCharacterAsTyped) {
-    // A program copied without its conversion configuration still answers;
-    // only the traditional form falls back to the character itself.
+TEST(CharCommand, NeedsNoFileBesideTheProgram) {
+    // A program copied alone still knows every traditional form: the tables
+    // are carried inside it.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("velorin-bare-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -52,6 +52,6 @@ TEST(CharCommand, WithoutTheConversionFileKeepsTheCharacterAsTyped) {
     const auto objects = JsonLines(ReadAll(out));
     std::filesystem::remove_all(folder);
     ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]["traditional"], "宝");
+    EXPECT_EQ(objects[0]["traditional"], "寶");
     EXPECT_EQ(objects[0]["grid"], 20);
 }

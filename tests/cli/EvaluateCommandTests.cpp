@@ -79,3 +79,13 @@ TEST(EvaluateCommand, JsonCarriesTonesWarningsAndSources) {
     EXPECT_TRUE(report["warnings"]["polyphones"].is_array());
     EXPECT_TRUE(report["sources"].is_array());
 }
+
+TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
+    CliResult result = RunCli("evaluate --surname 曾 --given 浩 --birth 1990-01-01T05");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\n名字音韵：zēng—hào\n"), std::string::npos) << result.out;
+    result = RunCli("evaluate --surname 余 --given 浩然 --birth 1990-01-01T05");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\n姓名（繁体）：余浩然\n"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("\n名字笔画：7—11—12\n"), std::string::npos) << result.out;
+}

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
+#include "evaluation/ReportGrids.h"
 #include "evaluation/StarSign.h"
+#include "lookups/CharacterLookups.h"
+#include "text/Utf8Text.h"
 
 namespace velorin {
 
@@ -109,6 +113,69 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(9) 总格(41)\r\n");
     ASSERT_NE(grids, texts.end());
     EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
+}
+
+TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* written, *sound, *strokes, *elements, *grids;
+    } cases[] = {
+        {"余", "浩然", "姓名（繁体）：余浩然\r\n", "名字音韵：yú—hào—rán\r\n", "名字笔画：7—11—12\r\n",
+         "名字五行：土—水—金\r\n", "五格：天格(8) 人格(18) 地格(23) 外格(13) 总格(30)\r\n"},
+        {"曾", "浩", "姓名（繁体）：曾浩\r\n", "名字音韵：zēng—hào\r\n", "名字笔画：12—11\r\n",
+         "名字五行：金—水\r\n", "五格：天格(13) 人格(23) 地格(12) 外格(2) 总格(24)\r\n"},
+        {"区", "明", "姓名（繁体）：區明\r\n", "名字音韵：ōu—míng\r\n", "名字笔画：11—8\r\n",
+         "名字五行：土—水\r\n", "五格：天格(12) 人格(19) 地格(9) 外格(2) 总格(20)\r\n"},
+        {"叶", "子", "姓名（繁体）：葉子\r\n", "名字音韵：yè—zǐ\r\n", "名字笔画：15—3\r\n",
+         "名字五行：土—水\r\n", "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(19)\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
+        ASSERT_GE(texts.size(), 18u);
+        EXPECT_EQ(texts[3], c.written) << c.surname;
+        EXPECT_EQ(texts[10], c.sound) << c.surname;
+        EXPECT_EQ(texts[12], c.strokes) << c.surname;
+        EXPECT_EQ(texts[13], c.elements) << c.surname;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.grids), texts.end()) << c.surname;
+    }
+}
+
+// The tones read a polyphonic surname as the family does: 曾 zēng, 单 shàn.
+TEST(EvaluationReport, TheToneLineReadsTheSurnameAsAFamilyName) {
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("曾", "浩")))[11], "声调：zēng 阴平，hào 去声（平仄）\r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("单", "明")))[11], "声调：shàn 去声，míng 阳平（仄平）\r\n");
+}
+
+// Every number of the stroke line is the count the grids are built from.
+TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
+    const std::vector<std::string> surnames = text::Split(
+        "张 王 余 于 范 岳 叶 万 胡 姜 沈 仇 卜 曾 单 区 乐 欧阳 万俟 单于 尉迟 长孙 司马 诸葛 爨", " ");
+    const std::vector<std::string> given = text::Characters(
+        "浩然子涵志秋松斌泰禹政兴一四五十宝爱阳明宇轩欣怡梓萱诺依䶮干台发后里面周余范钟卜");
+    int checked = 0;
+    for (std::size_t i = 0; i < surnames.size(); ++i) {
+        for (std::size_t j = 0; j < given.size(); j += 2) {
+            const std::string& surname = surnames[i];
+            const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
+            std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(surname, first + second)));
+            const std::vector<std::string> parts = text::Split(texts[12].substr(std::string("名字笔画：").size()), "—");
+            ASSERT_EQ(parts.size(), 3u) << texts[12];
+            std::vector<int> surnameCounts;
+            for (const std::string& count : text::Split(parts[0], "-")) surnameCounts.push_back(std::stoi(count));
+            const int g1 = std::stoi(parts[1]), g2 = std::stoi(parts[2]);
+            EXPECT_EQ(g1, GridStrokeCount(first)) << first;
+            EXPECT_EQ(g2, GridStrokeCount(second)) << second;
+            const FiveGrids grids = ReportGrids(surname, first + second);
+            const int surnameTotal = std::accumulate(surnameCounts.begin(), surnameCounts.end(), 0);
+            const int heaven = surnameCounts.size() == 1 ? surnameCounts[0] + 1 : surnameTotal;
+            EXPECT_EQ(grids.heaven, heaven) << surname;
+            EXPECT_EQ(grids.person, surnameCounts.back() + g1) << surname << first;
+            EXPECT_EQ(grids.total, surnameTotal + g1 + g2) << surname << first << second;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 200);
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {

@@ -29,7 +29,9 @@ std::string FakeElement(std::string_view character) {
     return found == elements.end() ? std::string() : found->second;
 }
 
-const ScoreLookups kFake{FakeStrokes, FakeElement, ScoreLookups::Carried().gradeOf};
+SurnameStrokes FakeSurnameStrokes(std::string_view surname) { return CharacterSurnameStrokes(surname, FakeStrokes); }
+
+const ScoreLookups kFake{FakeStrokes, FakeSurnameStrokes, FakeElement, ScoreLookups::Carried().gradeOf};
 
 NameScoreInputs Name(std::string_view surname, std::string_view given, int count) {
     NameScoreInputs name;

@@ -15,7 +15,6 @@
 #include "../../bench/LinearScanLookups.h"
 #include "embedded/FallbackStrokeTable.h"
 #include "embedded/GridStrokeTable.h"
-#include "embedded/KangxiStrokeLists.h"
 #include "embedded/PronunciationElementLists.h"
 #include "lookups/CharacterIndex.h"
 #include "lookups/CharacterLookups.h"
@@ -28,7 +27,9 @@ using namespace velorin;
 
 namespace {
 
-constexpr std::size_t kGbkChineseCharacters = 20923;
+// Every Chinese character GBK encodes (20,923) and the 276 characters of the
+// 通用规范汉字表 that GBK lacks.
+constexpr std::size_t kCarriedCharacters = 20923 + 276;
 
 // The 6,763 characters of GB2312, which every name the program meets uses.
 std::vector<std::string> Gb2312Characters() {
@@ -66,38 +67,33 @@ bool CommandExists(const std::string& command) {
 
 }  // namespace
 
-TEST(CarriedTables, EveryGb2312CharacterHasCountsAnElementAndAReading) {
-    const auto characters = Gb2312Characters();
-    ASSERT_EQ(characters.size(), 6763u);
-    for (const std::string& c : characters) {
+TEST(CarriedTables, EveryCarriedCharacterHasCountsAnElementAndAReading) {
+    const auto counts = IndexTwoDigitCounts(embedded::GridStrokeTable());
+    for (const std::string& c : Gb2312Characters()) EXPECT_TRUE(counts.contains(c)) << c;
+    // Characters of the 通用规范汉字表 outside GBK, some beyond the first plane.
+    for (const char* c : {"䶮", "㑇", "鿍", "𬌗", "𫓧", "𬘓"}) EXPECT_TRUE(counts.contains(c)) << c;
+    // Only a few GBK characters no source reads: compatibility ideographs and
+    // characters made in Japan.
+    const std::string unread = "兙兡嗧桛烪瓧瓰瓱瓼甅﨎﨏﨑﨓﨔﨟﨡﨣﨤﨧﨨﨩";
+    for (const auto& [key, count] : counts) {
+        const std::string c(key);
         EXPECT_GE(GridStrokeCount(c), 1) << c;
         EXPECT_GE(KangxiStrokeCount(c), 1) << c;
         EXPECT_GE(FallbackStrokeCount(c), 1) << c;
-        EXPECT_FALSE(PronunciationElement(c).empty()) << c;
-        EXPECT_FALSE(CarriedFirstReading(c).empty()) << c;
+        const bool read = unread.find(c) == std::string::npos;
+        EXPECT_EQ(!PronunciationElement(c).empty(), read) << c;
+        EXPECT_EQ(!CarriedFirstReading(c).empty(), read) << c;
     }
 }
 
-TEST(CarriedTables, HoldEachGbkCharacterOnce) {
+TEST(CarriedTables, HoldEachCharacterOnce) {
     const std::string_view grid = embedded::GridStrokeTable();
-    EXPECT_EQ(IndexTwoDigitCounts(grid).size(), kGbkChineseCharacters);
-    EXPECT_EQ(text::Length(grid), 4 * kGbkChineseCharacters + 1);  // "阿13 " each, then a line break
+    EXPECT_EQ(IndexTwoDigitCounts(grid).size(), kCarriedCharacters);
+    EXPECT_EQ(text::Length(grid), 4 * kCarriedCharacters + 1);  // "阿13 " each, then a line break
 
     const std::string_view fallback = embedded::FallbackStrokeTable();
-    EXPECT_EQ(IndexCommaCounts(fallback).size(), kGbkChineseCharacters);
-    EXPECT_EQ(std::count(fallback.begin(), fallback.end(), ','), static_cast<long>(kGbkChineseCharacters));
-
-    EXPECT_EQ(IndexKeyedRuns(embedded::KangxiStrokeLists()).size(), kGbkChineseCharacters);
-}
-
-TEST(CarriedTables, StrokeListsRiseSoTheLastMatchIsTheLargestCount) {
-    int previous = 0;
-    for (const auto& [key, characters] : ParseLists(embedded::KangxiStrokeLists())) {
-        const int count = text::TextToInteger(key);
-        EXPECT_GT(count, previous) << key;
-        EXPECT_FALSE(characters.empty()) << key;
-        previous = count;
-    }
+    EXPECT_EQ(IndexCommaCounts(fallback).size(), kCarriedCharacters);
+    EXPECT_EQ(std::count(fallback.begin(), fallback.end(), ','), static_cast<long>(kCarriedCharacters));
 }
 
 TEST(CarriedTables, ElementListsAreDisjointAndBeginWithTheTraditionalAssignments) {
@@ -136,8 +132,8 @@ TEST(CarriedTables, EqualWhatTheGeneratorWrites) {
     const std::string command =
         "python3 '" + (source / "tools/generate_tables.py").string() + "' --output '" + output.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : {"GridStrokeTable.txt", "KangxiStrokeLists.txt", "FallbackStrokeTable.txt",
-                             "PronunciationElementLists.txt", "PinyinTable.txt"}) {
+    for (const char* name : {"GridStrokeTable.txt", "TraditionalFormTable.txt", "SurnameStrokeTable.txt",
+                             "FallbackStrokeTable.txt", "PronunciationElementLists.txt", "PinyinTable.txt"}) {
         EXPECT_TRUE(ReadFile(output / name) == ReadFile(source / "data" / name)) << name << " differs";
     }
     std::filesystem::remove_all(output);

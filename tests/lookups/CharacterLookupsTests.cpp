@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace velorin;
 
@@ -18,8 +19,18 @@ struct CountCase {
 TEST(GridStrokeCount, CountsTheRadicalInFullThroughTheTraditionalForm) {
     const CountCase cases[] = {
         {"阿", 13}, {"宝", 20}, {"爱", 13}, {"陈", 16}, {"张", 11}, {"張", 11},
-        {"王", 4},  {"颃", 13}, {"炜", 13}, {"寶", 20}, {"一", 1},  {"十", 10},
-        {"明", 8},  {"李", 7},  {"江", 7},  {"浩", 11}, {"然", 12}, {"涵", 12},
+        {"王", 4},  {"颃", 13}, {"炜", 13}, {"寶", 20}, {"明", 8},  {"李", 7},
+        {"江", 7},  {"浩", 11}, {"然", 12}, {"涵", 12}, {"胡", 11}, {"叶", 15},
+        {"葉", 15}, {"万", 15}, {"萬", 15}, {"䶮", 20},
+        // a given-name character takes OpenCC's first traditional form
+        {"余", 16}, {"于", 8},  {"范", 15},
+        // never below the written count where radical and residual undercount
+        {"斌", 12}, {"泰", 10}, {"禹", 9},  {"政", 9},  {"致", 10}, {"紫", 12},
+        {"兴", 16}, {"興", 16}, {"整", 16}, {"柴", 10}, {"露", 21},
+        // a narrowed radical written in full over the written rest of the character
+        {"璐", 18}, {"流", 11}, {"考", 8},
+        // numerals count by their value
+        {"一", 1},  {"四", 4},  {"五", 5},  {"十", 10},
     };
     for (const auto& c : cases) EXPECT_EQ(GridStrokeCount(c.character), c.count) << c.character;
 }
@@ -28,12 +39,12 @@ TEST(GridStrokeCount, FindsOnlyOneCharacterItHolds) {
     for (const char* text : {"", "A", "欧阳", "张 ", "😀", "\xE5"}) EXPECT_EQ(GridStrokeCount(text), -1) << text;
 }
 
-TEST(KangxiStrokeCount, TakesTheLargestCountOfTheTraditionalCandidates) {
-    const CountCase cases[] = {
-        {"干", 13}, {"万", 15}, {"于", 8}, {"台", 18}, {"卜", 17}, {"周", 15},
-        {"陈", 16}, {"陳", 16}, {"张", 11}, {"張", 11}, {"一", 1}, {"麤", 33},
-    };
-    for (const auto& c : cases) EXPECT_EQ(KangxiStrokeCount(c.character), c.count) << c.character;
+TEST(KangxiStrokeCount, IsTheGridCount) {
+    for (const char* c : {"胡", "姜", "沈", "仇", "卜", "志", "秋", "松", "干", "万", "台", "陈", "陳", "麤", "䶮"}) {
+        EXPECT_EQ(KangxiStrokeCount(c), GridStrokeCount(c)) << c;
+    }
+    EXPECT_EQ(KangxiStrokeCount("胡"), 11);
+    EXPECT_EQ(KangxiStrokeCount("一"), 1);
 }
 
 TEST(KangxiStrokeCount, IsZeroWhenNothingIsFound) {
@@ -79,7 +90,22 @@ TEST(ToTraditional, ConvertsCharacterByCharacter) {
     for (const auto& c : cases) EXPECT_EQ(ToTraditional(c.text), c.traditional) << c.text;
 }
 
-TEST(ToTraditional, LeavesTextThatIsNotUtf8AsItIs) {
-    const std::string broken = "\xE5\xAE张\xFF";
-    EXPECT_EQ(ToTraditional(broken), broken);
+TEST(ToTraditional, LeavesBytesThatAreNotUtf8AndConvertsTheCharactersAroundThem) {
+    const struct {
+        std::string text, traditional;
+    } cases[] = {
+        {"\xE5\xAE张\xFF", "\xE5\xAE張\xFF"},
+        // a lead byte that promises more than the text holds
+        {"张\xE5", "張\xE5"}, {"\xF0\x9F", "\xF0\x9F"},
+        {"zb\xEA\xEA\xEA\xEA\xEA\xEA\xEA\xEA" "0\xEA\xEA\xEA\xEA" "0",
+         "zb\xEA\xEA\xEA\xEA\xEA\xEA\xEA\xEA" "0\xEA\xEA\xEA\xEA" "0"},
+        // an embedded NUL ends nothing
+        {std::string("张\0宝", 7), std::string("張\0寶", 7)},
+    };
+    for (const auto& c : cases) {
+        // Read from a buffer of exactly the text's size, so that the sanitizer
+        // sees any read past its end.
+        const std::vector<char> bytes(c.text.begin(), c.text.end());
+        EXPECT_EQ(ToTraditional(std::string_view(bytes.data(), bytes.size())), c.traditional) << c.text;
+    }
 }
