@@ -7,8 +7,7 @@
 // carried texts) is shown on its own.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
+#include "QuietGenerationRun.h"
 #include "evaluation/ClassicalSources.h"
 #include "evaluation/HomophoneList.h"
 #include "embedded/ClassicalSourceIndex.h"
@@ -18,6 +17,9 @@
 #include "platform/System.h"
 
 namespace {
+
+using velorin::QuietControls;
+using velorin::ThreadSeconds;
 
 constexpr int kNames = 5000;
 constexpr std::uint64_t kSeed = 201655;
@@ -39,20 +41,7 @@ velorin::PreparedRun OrdinaryRun() {
     return run;
 }
 
-// Default inputs: two characters, no fixed character, candidates from 75.
-struct QuietControls : velorin::GenerationControls {
-    int listed = 0;
-    velorin::NameSettings CurrentSettings() override { return {}; }
-    void ListName(const velorin::ListedName&) override { ++listed; }
-    bool StopRequested() override { return false; }
-    void ProcessPendingEvents(int) override {}
-};
 
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // A sourced run prepares its pairs at the start, as StartGeneration does, so
 // that preparation is part of its cost.

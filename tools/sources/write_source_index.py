@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""Writes data/ClassicalSourceIndex.txt: where the characters of the libraries
-stand in the classics.
+"""Writes data/ClassicalSourceIndex.txt: where name characters stand in the
+classics.
 
 Usage: write_source_index.py CHINESE_POETRY_PACKAGE DATA_FOLDER
 
 Reads 诗经, 楚辞, 论语, 唐诗三百首 and 宋词三百首 from the chinese-poetry npm
 package, converts them to simplified characters with OpenCC's command-line tool
 (`opencc -c t2s.json`), cuts every text into lines (a line ends with 。！？ or
-；) and indexes, for every library character (data/zm.fne and data/zw.fne) and
-for every pair of library characters standing in that order in one line, up to
-three lines: 诗经 before 楚辞 before 论语 before 唐诗 before 宋词, then the
-shorter line, then the earlier one. A negation (不 无 莫 非 勿 未) in the clause
+；) and indexes, for every name character (those of the libraries data/zm.fne
+and data/zw.fne and of data/CharacterKnowledge.txt) and for every pair of name
+characters standing in that order in one line, up to three lines: 诗经
+before 楚辞 before 论语 before 唐诗 before 宋词, then the shorter line, then
+the earlier one. A negation (不 无 莫 非 勿 未) in the clause
 of the first character before it, or anywhere between the two, turns the
 meaning around: such a line is no source for the pair (我思不远 is none for
 思远), nor for a single character it stands before in its clause.
@@ -122,13 +123,21 @@ def keys_of(line, library):
     return keys
 
 
-def library_characters(data):
+def name_characters(data):
+    """The characters of both libraries and of the character knowledge, which
+    holds the characters parents most use in names (子衿's 衿 among them)."""
     characters = set()
     for name in ("zm.fne", "zw.fne"):
         for entry in (data / name).read_bytes().decode("gbk").split("\r\n"):
             entry = entry.strip()
             if len(entry) == 1 and is_han(entry):
                 characters.add(entry)
+    knowledge = data / "CharacterKnowledge.txt"
+    if knowledge.exists():
+        for line in knowledge.read_text(encoding="utf-8").splitlines():
+            character = line.split("\t", 1)[0]
+            if len(character) == 1 and is_han(character):
+                characters.add(character)
     return characters
 
 
@@ -137,7 +146,7 @@ def main():
         sys.exit(__doc__)
     started = time.monotonic()
     package, data = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    library = library_characters(data)
+    library = name_characters(data)
 
     texts = list(works(package))
     flat = []
