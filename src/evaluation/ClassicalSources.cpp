@@ -38,11 +38,38 @@ ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
                 break;
             case Block::Keys:
                 keys_.emplace(left, right);
-                if (text::Length(left) == 2) pairs_.push_back(left);
+                if (text::Length(left) == 2) AddPair(left);
                 break;
             case Block::None: break;
         }
     }
+}
+
+void ClassicalSourceIndex::AddPair(std::string_view pair) {
+    pairs_.push_back(pair);
+    const std::size_t firstSize = text::CharacterSize(static_cast<unsigned char>(pair.front()));
+    std::array<std::size_t, 2> numbers{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string_view character = i == 0 ? pair.substr(0, firstSize) : pair.substr(firstSize);
+        auto [entry, added] = pairCharacterNumbers_.emplace(character, pairCharacters_.size());
+        if (added) pairCharacters_.push_back(character);
+        numbers[i] = entry->second;
+    }
+    numberedPairs_.push_back(numbers);
+}
+
+std::vector<std::array<std::string_view, 2>> ClassicalSourceIndex::PairsAmong(
+    const std::vector<std::string>& characters) const {
+    std::vector<bool> among(pairCharacters_.size());
+    for (const std::string& character : characters) {
+        auto entry = pairCharacterNumbers_.find(character);
+        if (entry != pairCharacterNumbers_.end()) among[entry->second] = true;
+    }
+    std::vector<std::array<std::string_view, 2>> pairs;
+    for (const auto& [first, second] : numberedPairs_) {
+        if (among[first] && among[second]) pairs.push_back({pairCharacters_[first], pairCharacters_[second]});
+    }
+    return pairs;
 }
 
 std::vector<ClassicalSource> ClassicalSourceIndex::SourcesOf(std::string_view key) const {

@@ -3,6 +3,7 @@
 // (data/ClassicalSourceIndex.txt, written by tools/sources/) lists, for every
 // library character and every ordered pair of library characters, up to three
 // lines of 诗经, 楚辞, 论语, 唐诗 or 宋词 that hold them, best first.
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,20 @@ public:
     // The sources of one character or of an ordered pair; none for any other key.
     std::vector<ClassicalSource> SourcesOf(std::string_view key) const;
 
+    // Whether the index lists sources for the key.
+    bool Holds(std::string_view key) const { return keys_.contains(key); }
+
     // Every indexed pair of two characters, in the index's order.
     const std::vector<std::string_view>& Pairs() const { return pairs_; }
 
+    // The indexed pairs whose two characters are both among these, split into
+    // their characters, in the index's order. A generation run asks this once
+    // at its start, so it takes a few bit tests per pair, not a hash lookup.
+    std::vector<std::array<std::string_view, 2>> PairsAmong(const std::vector<std::string>& characters) const;
+
 private:
+    void AddPair(std::string_view pair);
+
     struct Work {
         std::string_view author, title;
     };
@@ -42,6 +53,10 @@ private:
     std::vector<Line> lines_;
     std::unordered_map<std::string_view, std::string_view> keys_;  // key → its line numbers
     std::vector<std::string_view> pairs_;
+    // The characters of the pairs, numbered, and each pair as two numbers.
+    std::vector<std::string_view> pairCharacters_;
+    std::unordered_map<std::string_view, std::size_t> pairCharacterNumbers_;
+    std::vector<std::array<std::size_t, 2>> numberedPairs_;
 };
 
 const ClassicalSourceIndex& CarriedSourceIndex();

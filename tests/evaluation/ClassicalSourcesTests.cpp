@@ -29,6 +29,11 @@ TEST(ClassicalSourceIndex, FindsTheLinesOfAKeyBestFirst) {
                                             {"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
     EXPECT_TRUE(index.SourcesOf("衿子").empty());  // the order counts
     EXPECT_EQ(index.Pairs(), (std::vector<std::string_view>{"子衿", "相思"}));
+    // Both characters must be among the given ones.
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "明"}),
+              (std::vector<std::array<std::string_view, 2>>{{"相", "思"}}));
+    EXPECT_TRUE(index.Holds("思"));
+    EXPECT_FALSE(index.Holds("衿"));
 }
 
 TEST(GivenNameSources, ReadsTheCharacterThePairOrAPairOfThree) {
