@@ -51,7 +51,8 @@ public:
             picks[0] = DrawFrom(random, run_.sourced->singles);
             drawn = 1;
         } else if (run_.sourced) {
-            const std::vector<CharacterPair>& pairs = PairsFor(fixed ? fixedPosition : 0);
+            // The fixed character stands where ComposeFullName puts it.
+            const std::vector<CharacterPair>& pairs = PairsFor(fixed ? std::clamp(fixedPosition, 1, count) : 0);
             if (pairs.empty()) return std::nullopt;
             const CharacterPair& pair = DrawFrom(random, pairs);
             picks[0] = pair[0];

@@ -362,12 +362,16 @@ TEST(GenerationRun, ASourcedRunKeepsTheFixedCharacterInItsPairs) {
     run.fixedCharacter = "明";
     RecordingControls controls;
     controls.settings.fixedCharacterTicked = true;
-    controls.settings.fixedPosition = 1;
-    GenerateNames(run, controls);
-    ASSERT_FALSE(controls.listed.empty());
-    for (const auto& name : controls.listed) {
-        EXPECT_EQ(text::First(name.givenName), "明") << name.fullName;
-        EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+    // Position 3 of a two-character name is its last place.
+    for (auto [position, at] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        controls.settings.fixedPosition = position;
+        controls.listed.clear();
+        GenerateNames(run, controls);
+        ASSERT_FALSE(controls.listed.empty()) << position;
+        for (const auto& name : controls.listed) {
+            EXPECT_EQ(text::Middle(name.givenName, at, 1), "明") << name.fullName;
+            EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+        }
     }
 
     // A fixed character no sourced pair holds makes nothing and the run ends.
