@@ -10,17 +10,17 @@ namespace velorin {
 
 namespace {
 
-std::vector<std::string> DistinctReadings(const std::vector<std::string>& readings) {
+std::vector<std::string> DistinctReadings(const std::vector<std::string_view>& readings) {
     std::vector<std::string> distinct;
-    for (const std::string& reading : readings) {
+    for (std::string_view reading : readings) {
         const Syllable syllable = ParseSyllable(reading);
         const bool lightVariant = syllable.tone == Tone::Neutral &&
-                                  std::any_of(readings.begin(), readings.end(), [&](const std::string& other) {
+                                  std::any_of(readings.begin(), readings.end(), [&](std::string_view other) {
                                       const Syllable toned = ParseSyllable(other);
                                       return toned.tone != Tone::Neutral && toned.letters == syllable.letters;
                                   });
         if (!lightVariant && std::find(distinct.begin(), distinct.end(), reading) == distinct.end()) {
-            distinct.push_back(reading);
+            distinct.emplace_back(reading);
         }
     }
     return distinct;
@@ -40,10 +40,8 @@ std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentRea
     return polyphones;
 }
 
-std::vector<std::string> CarriedCurrentReadings(std::string_view character) {
-    std::vector<std::string> readings;
-    for (std::string_view reading : CarriedReadings(character)) readings.emplace_back(reading);
-    return readings;
+std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) {
+    return CarriedReadings(character);
 }
 
 }  // namespace velorin

@@ -8,8 +8,9 @@
 
 namespace velorin {
 
-// The readings of a character in current use, as toned pinyin.
-using CurrentReadingsSource = std::function<std::vector<std::string>(std::string_view character)>;
+// The readings of a character in current use, as toned pinyin, viewing texts
+// that outlive the call.
+using CurrentReadingsSource = std::function<std::vector<std::string_view>(std::string_view character)>;
 
 struct Polyphone {
     std::string character;
@@ -23,6 +24,6 @@ struct Polyphone {
 std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentReadingsSource& readings);
 
 // The readings in current use from the carried tables.
-std::vector<std::string> CarriedCurrentReadings(std::string_view character);
+std::vector<std::string_view> CarriedCurrentReadings(std::string_view character);
 
 }  // namespace velorin

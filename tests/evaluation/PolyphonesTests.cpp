@@ -7,11 +7,11 @@
 namespace velorin {
 namespace {
 
-std::vector<std::string> FixtureReadings(std::string_view character) {
-    static const std::map<std::string, std::vector<std::string>, std::less<>> readings{
+std::vector<std::string_view> FixtureReadings(std::string_view character) {
+    static const std::map<std::string_view, std::vector<std::string_view>> readings{
         {"茜", {"qiàn", "xī"}}, {"子", {"zǐ", "zi"}}, {"浩", {"hào"}}, {"乐", {"lè", "yuè"}}};
     auto found = readings.find(character);
-    return found == readings.end() ? std::vector<std::string>{} : found->second;
+    return found == readings.end() ? std::vector<std::string_view>{} : found->second;
 }
 
 TEST(PolyphonesOf, ListsEachCharacterWithTwoReadingsOnce) {
