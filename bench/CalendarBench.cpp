@@ -27,14 +27,12 @@ std::vector<velorin::DateTimeParts> Moments() {
 
 void BM_Chart(benchmark::State& state) {
     const std::vector<velorin::DateTimeParts> moments = Moments();
-    velorin::FourPillars pillars;
-    velorin::LunarDate date;
-    velorin::FourPillarsOf(velorin::DateTime::FromParts(2000, 1, 1, 0), pillars);  // builds the term and month tables
+    velorin::FourPillarsOf(velorin::DateTime::FromParts(2000, 1, 1, 0));  // builds the term and month tables
     for (auto _ : state) {
         for (const velorin::DateTimeParts& p : moments) {
             const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour);
-            benchmark::DoNotOptimize(velorin::FourPillarsOf(moment, pillars));
-            benchmark::DoNotOptimize(velorin::LunarDateOf(moment, date));
+            benchmark::DoNotOptimize(velorin::FourPillarsOf(moment));
+            benchmark::DoNotOptimize(velorin::LunarDateOf(moment));
         }
     }
     state.SetItemsProcessed(state.iterations() * kMoments);

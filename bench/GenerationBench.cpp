@@ -6,7 +6,7 @@
 #include "NameSamples.h"
 #include "QuietGenerationRun.h"
 #include "generation/GenerationRun.h"
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -21,8 +21,8 @@ velorin::PreparedRun Run() {
     velorin::PreparedRun run;
     run.surname = "张";
     run.library = velorin::CommonCharacters(9);  // about 420 entries, as the shipped libraries
-    run.lackingText = "木  ";
-    run.lackingElement = "木";
+    run.lacking.Insert(velorin::Element::Wood);
+    run.birthDate = velorin::kDefaultBirthDate;
     run.seed = kSeed;
     run.nameLimit = kNames;
     return run;
@@ -41,7 +41,7 @@ void BM_GenerationRun(benchmark::State& state) {
 // The names of that run, drawn the same way.
 struct SameNames {
     std::vector<std::string> givens;
-    std::vector<velorin::NameScoreInputs> names;
+    std::vector<velorin::NameToScore> names;
 };
 
 const SameNames& NamesOf(const velorin::PreparedRun& run) {
@@ -52,15 +52,14 @@ const SameNames& NamesOf(const velorin::PreparedRun& run) {
         const velorin::NameSettings settings;
         result.givens.reserve(kNames);  // the names view these texts
         for (int i = 0; i < kNames; ++i) {
-            velorin::NameScoreInputs name;
+            velorin::NameToScore name;
             name.surname = run.surname;
-            name.givenCount = settings.givenCount;
-            name.picks = {run.library[static_cast<std::size_t>(random.Between(0, last))],
-                          run.library[static_cast<std::size_t>(random.Between(0, last))]};
-            result.givens.push_back(std::string(name.picks[0]) + std::string(name.picks[1]));
+            std::string given;
+            for (int c = 0; c < settings.givenCount; ++c) given += run.library[static_cast<std::size_t>(random.Between(0, last))];
+            result.givens.push_back(std::move(given));
             name.givenName = result.givens.back();
-            name.year = settings.year, name.month = settings.month, name.day = settings.day;
-            name.lackingElement = run.lackingElement;
+            name.birthDate = run.birthDate;
+            name.lackingElement = run.lacking.First();
             result.names.push_back(name);
         }
         return result;
@@ -69,7 +68,7 @@ const SameNames& NamesOf(const velorin::PreparedRun& run) {
 }
 
 void ScoreAll(const SameNames& same) {
-    for (const velorin::NameScoreInputs& name : same.names) benchmark::DoNotOptimize(ScoreGeneratedName(name));
+    for (const velorin::NameToScore& name : same.names) benchmark::DoNotOptimize(ScoreName(name));
 }
 
 void BM_ScoreTheSameNames(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // character, with no index and no cache. Answers equal those of the indexed
 // lookups for every one-character text.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "embedded/SurnameTable.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/SurnameTable.h"
+#include "numerology/Element.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -96,6 +98,10 @@ inline std::string LinearPronunciationElement(std::string_view character) {
         if (LinearFind(run, character) != std::string_view::npos) element = key;
     });
     return element;
+}
+
+inline std::optional<Element> LinearPronunciationElementOf(std::string_view character) {
+    return ElementNamed(LinearPronunciationElement(character));
 }
 
 inline std::string LinearFirstReading(std::string_view character) {

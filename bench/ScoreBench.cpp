@@ -5,11 +5,13 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "LinearScanLookups.h"
 #include "NameSamples.h"
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 #include "platform/Random.h"
 
 namespace {
@@ -28,41 +30,39 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
-using velorin::NameScoreInputs;
+using velorin::NameToScore;
 
 // Random names with every kind of input: one to three characters, a fixed
 // character at any position or none, birth dates across a century, and any
 // first lacking element or none.
 struct NameSample {
     std::vector<std::string> givenNames;
-    std::vector<NameScoreInputs> names;
+    std::vector<NameToScore> names;
 };
 
 const NameSample& Sample() {
     static const NameSample sample = [] {
         static const std::vector<std::string> characters = velorin::CommonCharacters(7);
-        static constexpr std::string_view kLacking[] = {"", "金", "木", "水", "火", "土"};
+        static constexpr std::optional<velorin::Element> kLacking[] = {
+            std::nullopt,          velorin::Element::Metal, velorin::Element::Wood,
+            velorin::Element::Water, velorin::Element::Fire,  velorin::Element::Earth};
         velorin::RandomSource random(2016);
-        auto pick = [&](auto& pool) -> std::string_view {
+        auto pick = [&](auto& pool) -> decltype(auto) {
             return pool[static_cast<std::size_t>(random.Between(0, static_cast<long long>(std::size(pool)) - 1))];
         };
         NameSample result;
         const int count = 4096;
         result.givenNames.reserve(count);  // the names view these texts
         for (int i = 0; i < count; ++i) {
-            NameScoreInputs name;
+            NameToScore name;
             name.surname = pick(velorin::kSurnames);
-            name.givenCount = static_cast<int>(random.Between(1, 3));
+            const int givenCount = static_cast<int>(random.Between(1, 3));
             std::string given;
-            for (int c = 0; c < name.givenCount; ++c) {
-                name.picks[static_cast<std::size_t>(c)] = pick(characters);
-                given += name.picks[static_cast<std::size_t>(c)];
-            }
-            name.fixedCharacterTicked = random.Between(0, 1) == 1;
-            name.fixedPosition = static_cast<int>(random.Between(1, 3));
-            name.year = static_cast<int>(random.Between(1950, 2049));
-            name.month = static_cast<int>(random.Between(1, 12));
-            name.day = static_cast<int>(random.Between(1, 31));
+            for (int c = 0; c < givenCount; ++c) given += pick(characters);
+            const int fixedPosition = static_cast<int>(random.Between(1, 3));
+            if (givenCount > 1 && random.Between(0, 1) == 1) name.fixedPosition = std::min(fixedPosition, givenCount);
+            name.birthDate = {static_cast<int>(random.Between(1901, 2048)), static_cast<int>(random.Between(1, 12)),
+                              static_cast<int>(random.Between(1, 28)), 0, 0};
             name.lackingElement = pick(kLacking);
             result.givenNames.push_back(std::move(given));
             name.givenName = result.givenNames.back();
@@ -74,16 +74,16 @@ const NameSample& Sample() {
 }
 
 const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount, velorin::LinearSurnameStrokes,
-                                         velorin::LinearPronunciationElement,
-                                         velorin::ScoreLookups::Carried().gradeOf};
+                                         velorin::LinearPronunciationElementOf,
+                                         velorin::ScoreLookups::Carried().luckOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
     const auto& names = Sample().names;
-    for (const NameScoreInputs& name : names) benchmark::DoNotOptimize(ScoreGeneratedName(name, lookups));  // warm
+    for (const NameToScore& name : names) benchmark::DoNotOptimize(ScoreName(name, lookups));  // warm
     std::size_t next = 0;
     const long long before = allocations.load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ScoreGeneratedName(names[next], lookups));
+        benchmark::DoNotOptimize(ScoreName(names[next], lookups));
         next = next + 1 == names.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());

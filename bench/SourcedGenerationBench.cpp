@@ -34,8 +34,8 @@ velorin::PreparedRun OrdinaryRun() {
     velorin::PreparedRun run;
     run.surname = "张";
     run.library = ShippedBoysLibrary();
-    run.lackingText = "木  ";
-    run.lackingElement = "木";
+    run.lacking.Insert(velorin::Element::Wood);
+    run.birthDate = velorin::kDefaultBirthDate;
     run.seed = kSeed;
     run.nameLimit = kNames;
     return run;

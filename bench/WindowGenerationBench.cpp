@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "OffscreenBenchmarkMain.h"
-#include "app/SharedState.h"
+#include "ui/SharedState.h"
 #include "generation/GenerationRun.h"
 #include "platform/System.h"
 #include "ui/MainWindow.h"
@@ -25,7 +25,7 @@ std::string LibraryDirectory() {
 }
 
 void BM_WindowRun(benchmark::State& state) {
-    velorin::app::SharedState shared;
+    velorin::ui::SharedState shared;
     shared.libraryDirectory = LibraryDirectory();
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(shared, desktop);

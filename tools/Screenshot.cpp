@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "app/SharedState.h"
+#include "ui/SharedState.h"
 #include "ui/Desktop.h"
 #include "ui/MainWindow.h"
 #include "ui/NameList.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    velorin::app::SharedState state;
+    velorin::ui::SharedState state;
     PictureDesktop desktop(folder);
     velorin::ui::MainWindow window(state, desktop);
     window.show();
@@ -98,14 +98,8 @@ int main(int argc, char** argv) {
     savePage(0, "main-window.png");
 
     auto* candidates = Find<velorin::ui::NameList>(window, "列表框1");
-    if (candidates->Count() > 0) {
-        Find<QLineEdit>(window, "编辑框_性2")->setText(candidates->Surname(0));
-        Find<QLineEdit>(window, "编辑框_名2")->setText(candidates->GivenName(0));
-        for (auto [from, to] : {std::pair{"编辑框7", "编辑框2"}, {"编辑框8", "编辑框3"}, {"编辑框9", "编辑框5"},
-                                {"编辑框11", "编辑框12"}, {"编辑框10", "编辑框13"}})
-            Find<QLineEdit>(window, to)->setText(Find<QLineEdit>(window, from)->text());
-        Find<QPushButton>(window, "按钮_分析")->click();
-    }
+    // A double-click on the first candidate fills the evaluation page with it.
+    if (candidates->Count() > 0) emit candidates->doubleClicked(candidates->model()->index(0, 0));
     savePage(1, "evaluation-page.png");
     savePage(2, "number-table-page.png");
     savePage(3, "three-talents-page.png");

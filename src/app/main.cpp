@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/SharedState.h"
+#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "ui/SystemDesktop.h"
 
@@ -8,7 +8,7 @@
 // window closes and the program ends.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    velorin::app::SharedState state;
+    velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);
     window.show();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "birthchart/LunarMonths.h"
-#include "birthchart/SexagenaryCycle.h"
 #include "birthchart/SolarTerms.h"
 
 namespace velorin {
@@ -39,11 +38,6 @@ bool InRange(const DayAndHour& moment) {
     return moment.day >= kFirstDay && moment.day < kEndDay;
 }
 
-bool Before1901(const DayAndHour& moment) {
-    static const long long kFirstDayOf1901 = DayNumber(1901, 1, 1);
-    return moment.day < kFirstDayOf1901;
-}
-
 // 1899-12-30 was a 壬申 day (cycle step 8 from 甲子).
 constexpr long long kCycleStepOfDay0 = 8;
 // The 小寒 of 1900 began the 丁丑 month (step 13) of the 己亥 year.
@@ -62,54 +56,46 @@ int MonthlyTermAt(double days) {
     return static_cast<int>(std::upper_bound(monthlyTerms.begin(), monthlyTerms.end(), days) - monthlyTerms.begin()) - 1;
 }
 
-int YearPillarAt(double days) {
+CyclePair YearPillarAt(double days) {
     // Twelve monthly terms a year; the year begins at 立春, the second of them
     // (term 1), so 小寒 (term 0) still belongs to the year before.
     constexpr int kMonthlyTerms = kTermsPerYear / 2;
     const int termsSinceFirstSpring = MonthlyTermAt(days) - 1;
     const int solarYear = kFirstTermYear + (termsSinceFirstSpring + kMonthlyTerms) / kMonthlyTerms - 1;
-    return CycleNumberAfter(solarYear - kCycleStartYear);
+    return CyclePair::AfterSteps(solarYear - kCycleStartYear);
 }
 
 }  // namespace
 
-bool FourPillarsOf(const DateTime& moment, FourPillars& pillars) {
+std::optional<FourPillars> FourPillarsOf(const DateTime& moment) {
     const DayAndHour at = AsDayAndHour(moment);
-    if (Before1901(at)) return false;
-    if (!InRange(at)) {
-        pillars = {};
-        return false;
-    }
+    if (!InRange(at)) return std::nullopt;
     // From 23:00 the day is already the next one, and so is the 子 period.
     const long long pillarDay = at.hour >= 23 ? at.day + 1 : at.day;
-    const int day = CycleNumberAfter(pillarDay + kCycleStepOfDay0);
+    const CyclePair day = CyclePair::AfterSteps(pillarDay + kCycleStepOfDay0);
     const int branch = (at.hour + 1) / 2 % kBranchCount;
     // The 子 period of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, and so on.
-    const int hour = CycleNumberAfter(StemOf(day) % 5 * kBranchCount + branch);
-    pillars.year = CycleName(YearPillarAt(at.days));
-    pillars.month = CycleName(CycleNumberAfter(MonthlyTermAt(at.days) + kCycleStepOfFirstTermMonth));
-    pillars.day = CycleName(day);
-    pillars.hour = CycleName(hour);
-    return true;
+    const CyclePair hour = CyclePair::AfterSteps(day.Stem() % 5 * kBranchCount + branch);
+    const CyclePair month = CyclePair::AfterSteps(MonthlyTermAt(at.days) + kCycleStepOfFirstTermMonth);
+    return FourPillars{YearPillarAt(at.days), month, day, hour};
 }
 
-std::string ZodiacOf(const DateTime& moment) {
-    static constexpr std::array<const char*, kBranchCount> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
-                                                                       "马", "羊", "猴", "鸡", "狗", "猪"};
+std::string_view ZodiacOf(const DateTime& moment) {
+    static constexpr std::array<std::string_view, kBranchCount> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                                            "马", "羊", "猴", "鸡", "狗", "猪"};
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return {};
-    return kAnimals[static_cast<std::size_t>(BranchOf(YearPillarAt(at.days)))];
+    return kAnimals[static_cast<std::size_t>(YearPillarAt(at.days).Branch())];
 }
 
-bool LunarDateOf(const DateTime& moment, LunarDate& date) {
+std::optional<LunarDate> LunarDateOf(const DateTime& moment) {
     const DayAndHour at = AsDayAndHour(moment);
-    if (!InRange(at)) return false;
+    if (!InRange(at)) return std::nullopt;
     const std::vector<LunarMonth>& months = LunarMonths();
     const auto next = std::upper_bound(months.begin(), months.end(), at.day,
                                        [](long long day, const LunarMonth& month) { return day < month.firstDay; });
     const LunarMonth& month = *(next - 1);
-    date = {month.year, month.month, static_cast<int>(at.day - month.firstDay) + 1, month.leap};
-    return true;
+    return LunarDate{month.year, month.month, static_cast<int>(at.day - month.firstDay) + 1, month.leap};
 }
 
 }  // namespace velorin

@@ -1,7 +1,7 @@
 #include "cli/BirthOption.h"
 
+#include <cstdio>
 #include <regex>
-#include <string>
 
 namespace velorin::cli {
 
@@ -12,6 +12,20 @@ std::optional<BirthOption> ParseBirthOption(std::string_view text) {
     BirthOption birth{std::stoi(parts[1].str()), std::stoi(parts[2].str()), std::stoi(parts[3].str()), {}};
     if (parts[4].matched) birth.hour = std::stoi(parts[4].str());
     return birth;
+}
+
+BirthDateReading ReadBirthDate(std::string_view text) {
+    const std::optional<BirthOption> birth = ParseBirthOption(text);
+    if (!birth) return {std::nullopt, kBirthOptionMessage};
+    const BirthDate date{birth->year, birth->month, birth->day, birth->hour.value_or(0), 0};
+    if (!IsValidBirthDate(date)) return {std::nullopt, kBirthDateMessage};
+    return {date, {}};
+}
+
+std::string BirthOptionText(const BirthDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d", date.year, date.month, date.day, date.hour);
+    return text;
 }
 
 }  // namespace velorin::cli

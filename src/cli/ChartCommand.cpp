@@ -1,6 +1,5 @@
 // velorin-cli chart MOMENT… [--json]: the lunar date and the birth chart of
 // each moment, as the birth-chart window shows it.
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,59 +20,52 @@ struct ChartOptions {
     bool json = false;
 };
 
-// "2024-02-04T17": the moment actually charted, after the date-time's clamping.
-std::string MomentText(const DateTime& moment) {
-    const DateTimeParts parts = moment.Parts();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d", parts.year, parts.month, parts.day, parts.hour);
-    return text;
-}
-
-nlohmann::json DescribeChart(const DateTime& moment, const BirthChartLines& chart) {
-    const FourPillars& p = chart.pillars;
-    const auto& counts = chart.balance.counts;
-    nlohmann::json description = {{"moment", MomentText(moment)}};
-    if (LunarDate date; LunarDateOf(moment, date)) {
-        description["lunar"] = {{"year", date.year}, {"month", date.month}, {"day", date.day}, {"leap", date.leap}};
+nlohmann::json DescribeChart(const BirthDate& birth, const BirthChartLines& chart) {
+    const DateTime moment = MomentOf(birth);
+    nlohmann::json description = {{"moment", BirthOptionText(birth)}};
+    if (const std::optional<LunarDate> date = LunarDateOf(moment)) {
+        description["lunar"] = {{"year", date->year}, {"month", date->month}, {"day", date->day}, {"leap", date->leap}};
     }
     description["zodiac"] = ZodiacOf(moment);
-    description["pillars"] = {p.year, p.month, p.day, p.hour};
-    description["nayin"] = {NayinOf(p.year), NayinOf(p.month), NayinOf(p.day), NayinOf(p.hour)};
-    description["elements"] = chart.balance.elementText;
-    description["counts"] = {{"金", counts[0]}, {"木", counts[1]}, {"水", counts[2]}, {"火", counts[3]}, {"土", counts[4]}};
-    description["lacking"] = chart.balance.lackingText;
+    // Four empty texts where the calendar has no pillars.
+    nlohmann::json pillars = {"", "", "", ""}, nayin = {"", "", "", ""};
+    if (const auto& p = chart.pillars) {
+        pillars = {p->year.Name(), p->month.Name(), p->day.Name(), p->hour.Name()};
+        nayin = {p->year.Nayin(), p->month.Nayin(), p->day.Nayin(), p->hour.Nayin()};
+    }
+    description["pillars"] = pillars;
+    description["nayin"] = nayin;
+    description["elements"] = ElementText(chart.balance);
+    nlohmann::json counts = nlohmann::json::object();
+    for (Element element : kElementOrder) counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
+    description["counts"] = counts;
+    description["lacking"] = LackingText(chart.balance.lacking);
     return description;
 }
 
-// "农历日期：2023年闰2月11日", or the bare label outside the calendar's range.
-std::string LunarDateLine(const DateTime& moment) {
-    LunarDate date;
-    if (!LunarDateOf(moment, date)) return "农历日期：";
-    return "农历日期：" + std::to_string(date.year) + "年" + (date.leap ? "闰" : "") + std::to_string(date.month) + "月" +
-           std::to_string(date.day) + "日";
-}
-
-void PrintChart(const DateTime& moment, const BirthChartLines& chart) {
+void PrintChart(const BirthDate& birth, const BirthChartLines& chart) {
     std::string lines;
     for (const std::string& line : chart.calendar) lines += line;
     for (const std::string& line : chart.balanceLines) lines += line;
-    std::cout << MomentText(moment) << '\n' << LunarDateLine(moment) << '\n' << text::ReplaceAll(lines, "\r\n", "\n");
+    std::cout << BirthOptionText(birth) << '\n'
+              << LunarDateLine(MomentOf(birth)) << '\n'
+              << text::ReplaceAll(lines, "\r\n", "\n");
 }
 
 int ChartMoments(const ChartOptions& options) {
     // Every moment is checked before anything is printed, so that a script
     // never reads half an answer.
-    std::vector<DateTime> moments;
+    std::vector<BirthDate> moments;
     for (const std::string& text : options.moments) {
-        const std::optional<BirthOption> birth = ParseBirthOption(text);
-        if (!birth) {
-            std::cerr << text << "：" << kBirthOptionMessage << '\n';
+        const BirthDateReading birth = ReadBirthDate(text);
+        if (!birth.date) {
+            std::cerr << text << "：" << birth.message << '\n';
             return 1;
         }
-        moments.push_back(DateTime::FromParts(birth->year, birth->month, birth->day, birth->hour.value_or(0)));
+        moments.push_back(*birth.date);
     }
     for (std::size_t i = 0; i < moments.size(); ++i) {
-        const BirthChartLines chart = BirthChartLinesOf(moments[i]);
+        const BirthChartLines chart = BirthChartLinesOf(MomentOf(moments[i]));
         if (options.json) {
             PrintJsonLine(DescribeChart(moments[i], chart));
         } else {

@@ -13,7 +13,6 @@
 #include "cli/JsonOutput.h"
 #include "cli/SoundJson.h"
 #include "evaluation/EvaluationReport.h"
-#include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
@@ -21,18 +20,11 @@ namespace {
 
 struct EvaluateOptions {
     std::string surname, given;
-    std::string birth = "2016-05-05T05";
+    std::string birth = BirthOptionText(kDefaultBirthDate);
     bool json = false;
 };
 
-struct Rgb {
-    unsigned red, green, blue;
-};
-
-Rgb RgbOf(std::uint32_t bbggrr) { return {bbggrr & 0xFFu, (bbggrr >> 8) & 0xFFu, (bbggrr >> 16) & 0xFFu}; }
-
-std::string HexColour(std::uint32_t bbggrr) {
-    const Rgb rgb = RgbOf(bbggrr);
+std::string HexColour(Rgb rgb) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
     return hex;
@@ -40,8 +32,7 @@ std::string HexColour(std::uint32_t bbggrr) {
 
 // Each line of the text in the colour, reset before its line break so that
 // the colour never leaks into the terminal's next prompt.
-std::string AnsiColoured(std::string_view text, std::uint32_t bbggrr) {
-    const Rgb rgb = RgbOf(bbggrr);
+std::string AnsiColoured(std::string_view text, Rgb rgb) {
     const std::string start = "\x1b[38;2;" + std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" +
                               std::to_string(rgb.blue) + "m";
     std::vector<std::string> lines = text::Split(text, "\n");
@@ -54,35 +45,33 @@ std::string AnsiColoured(std::string_view text, std::uint32_t bbggrr) {
 }
 
 int PrintReport(const EvaluateOptions& options) {
-    if (text::TrimBlanks(options.surname).empty()) {
+    // The name without blanks around it, as the evaluation page takes it.
+    NameOrigin name;
+    name.surname = text::TrimBlanks(options.surname);
+    name.givenName = text::TrimBlanks(options.given);
+    if (name.surname.empty()) {
         std::cerr << "请填写姓氏\n";
         return 1;
     }
-    if (text::TrimBlanks(options.given).empty()) {
+    if (name.givenName.empty()) {
         std::cerr << "请填写名字\n";
         return 1;
     }
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) {
-        std::cerr << kBirthOptionMessage << '\n';
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) {
+        std::cerr << birth.message << '\n';
         return 1;
     }
-
-    // One birth date serves the chart, the birth-date term of the score and the star sign.
-    EvaluationRequest request;
-    request.surname = options.surname;
-    request.givenName = options.given;
-    request.birthMoment = DateTime::FromParts(birth->year, birth->month, birth->day, birth->hour.value_or(0));
-    request.scoreYear = birth->year, request.scoreMonth = birth->month, request.scoreDay = birth->day;
-    request.starSignMonth = birth->month, request.starSignDay = birth->day;
-    const EvaluationReport report = BuildEvaluationReport(request);
+    name.givenCount = static_cast<int>(text::Length(name.givenName));
+    name.birthDate = *birth.date;
+    const EvaluationReport report = BuildEvaluationReport(name);
 
     if (options.json) {
         nlohmann::json lines = nlohmann::json::array();
         for (const ColouredLine& line : report.lines) {
             lines.push_back({{"text", text::ReplaceAll(line.text, "\r\n", "\n")}, {"colour", HexColour(line.colour)}});
         }
-        nlohmann::json result = {{"score", text::TextToInteger(report.score)}, {"lines", lines}};
+        nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
         PrintJsonLine(result);
         return 0;

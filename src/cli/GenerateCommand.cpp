@@ -12,6 +12,7 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
+#include "evaluation/BirthChartLines.h"
 #include "generation/GenerationRun.h"
 #include "platform/System.h"
 
@@ -24,9 +25,9 @@ struct GenerateOptions {
     int count = 2;
     std::optional<std::string> fixed;
     int position = 1;
-    std::string birth = "2016-05-05T05";
-    int threshold = 75;
-    int names = 5000;
+    std::string birth = BirthOptionText(kDefaultBirthDate);
+    int threshold = kDefaultThreshold;
+    int names = kNameLimit;
     std::optional<std::uint64_t> seed;
     std::string library;
     bool sourced = false;
@@ -42,12 +43,12 @@ public:
     NameSettings CurrentSettings() override { return settings_; }
     void ListName(const ListedName& name) override {
         if (json_) {
-            listed_.push_back({{"name", name.fullName},
-                               {"given", name.givenName},
+            listed_.push_back({{"name", name.origin.FullName()},
+                               {"given", name.origin.givenName},
                                {"score", name.score},
                                {"candidate", name.candidate}});
         } else {
-            std::cout << NameCandidateText(name.fullName, name.score) << '\n';
+            std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
         }
     }
     bool StopRequested() override { return false; }
@@ -71,9 +72,9 @@ const char* EndName(GenerationEnd end) {
 }
 
 int Generate(const GenerateOptions& options) {
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) {
-        std::cerr << kBirthOptionMessage << '\n';
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) {
+        std::cerr << birth.message << '\n';
         return 1;
     }
     GenerationRequest request;
@@ -81,10 +82,7 @@ int Generate(const GenerateOptions& options) {
     request.sex = options.sex;
     request.fixedCharacterTicked = options.fixed.has_value();
     request.fixedCharacter = options.fixed.value_or("");
-    request.year = birth->year;
-    request.month = birth->month;
-    request.day = birth->day;
-    request.hour = birth->hour.value_or(5);
+    request.birthDate = *birth.date;
     request.libraryDirectory = RunDirectory();
     request.libraryFile = options.library;
     request.seed = options.seed;
@@ -101,9 +99,6 @@ int Generate(const GenerateOptions& options) {
     settings.givenCount = options.count;
     settings.fixedCharacterTicked = request.fixedCharacterTicked;
     settings.fixedPosition = options.position;
-    settings.year = birth->year;
-    settings.month = birth->month;
-    settings.day = birth->day;
     settings.candidatesTicked = true;
     settings.threshold = options.threshold;
     FixedControls controls(settings, options.json);
@@ -112,8 +107,10 @@ int Generate(const GenerateOptions& options) {
         const nlohmann::json result = {{"names", std::move(controls.Listed())},
                                        {"tried", outcome.namesMade},
                                        {"ended", EndName(outcome.ended)},
-                                       {"lacking", start.run.lackingText}};
+                                       {"lacking", LackingText(start.run.lacking)}};
         PrintJsonLine(result);
+    } else if (outcome.ended == GenerationEnd::Repeats) {
+        std::cerr << EndText(outcome) << '\n';
     }
     return 0;
 }
@@ -133,11 +130,11 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
         ->check(CLI::Range(1, 3))
         ->needs(fixed)
         ->capture_default_str();
-    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH")->capture_default_str();
+    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")->capture_default_str();
     command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
         ->capture_default_str();
     command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
-        ->check(CLI::Range(1, 5000))
+        ->check(CLI::Range(1, kNameLimit))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
     command->add_option("--library", options->library, "character library file instead of zm.fne / zw.fne");

@@ -1,7 +1,8 @@
 // velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH]]
 //   [--lacking "木  火  "] [--fixed 浩 --position 1] [--json]
-// The score of a name as the generator scores it, with its grids, points,
-// base score and birth-date term.
+// The score of a name, the same as in the lists and the report, with its
+// grids, points, base score and birth-date term.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -12,8 +13,8 @@
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
-#include "generation/NameScore.h"
-#include "lookups/Number81Table.h"
+#include "evaluation/BirthChartLines.h"
+#include "numerology/NameScore.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
@@ -21,20 +22,12 @@ namespace {
 
 struct ScoreOptions {
     std::string surname, given;
-    std::string birth = "2016-05-05";
+    std::string birth = BirthOptionText(kDefaultBirthDate);
     std::optional<std::string> lacking;
     std::optional<std::string> fixed;
     int position = 1;
     bool json = false;
 };
-
-// Without --lacking, a birth hour gives the chart whose first lacking element
-// counts; a date alone gives none.
-std::string LackingText(const ScoreOptions& options, const BirthOption& birth) {
-    if (options.lacking) return *options.lacking;
-    if (!birth.hour) return {};
-    return ElementBalanceOf(DateTime::FromParts(birth.year, birth.month, birth.day, *birth.hour)).lackingText;
-}
 
 int PrintScore(const ScoreOptions& options) {
     const std::string surname = text::TrimBlanks(options.surname);
@@ -51,26 +44,27 @@ int PrintScore(const ScoreOptions& options) {
         std::cerr << "请填写固定字\n";
         return 1;
     }
-    const std::optional<BirthOption> birth = ParseBirthOption(options.birth);
-    if (!birth) {
-        std::cerr << kBirthOptionMessage << '\n';
+    const BirthDateReading birth = ReadBirthDate(options.birth);
+    if (!birth.date) {
+        std::cerr << birth.message << '\n';
         return 1;
     }
-    const std::string lackingText = LackingText(options, *birth);
-    const std::string lackingElement = FirstLackingElement(lackingText);
+    // Without --lacking, the chart of the birth moment says what lacks.
+    const std::optional<ElementSet> lacking =
+        options.lacking ? ElementSetNamed(*options.lacking) : ElementBalanceOf(MomentOf(*birth.date)).lacking;
+    if (!lacking) {
+        std::cerr << "所缺五行应写作金、木、水、火、土\n";
+        return 1;
+    }
 
-    NameScoreInputs name;
+    NameToScore name;
     name.surname = surname;
-    name.givenCount = static_cast<int>(characters.size());
-    for (std::size_t i = 0; i < characters.size(); ++i) name.picks[i] = characters[i];
     name.givenName = options.given;
-    name.fixedCharacterTicked = options.fixed.has_value();
-    name.fixedPosition = options.position;
-    name.year = birth->year;
-    name.month = birth->month;
-    name.day = birth->day;
-    name.lackingElement = lackingElement;
-    const NameScoreBreakdown result = ScoreGeneratedName(name);
+    // A position beyond the given name means its last place, as a run composes it.
+    if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
+    name.birthDate = *birth.date;
+    name.lackingElement = lacking->First();
+    const NameScore result = ScoreName(name);
 
     const struct {
         const char* key;
@@ -81,9 +75,10 @@ int PrintScore(const ScoreOptions& options) {
                  {"outer", "外格", result.grids.outer},
                  {"total", "总格", result.grids.total}};
     nlohmann::json json = {{"base", result.base}, {"adjustment", result.adjustment},
-                           {"score", result.score}, {"lacking", lackingText}};
+                           {"score", result.score}, {"lacking", LackingText(*lacking)}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::string& grade = Number81Table::Carried().GradeOf(grids[i].number);
+        const std::optional<Luck> luck = LuckOf(grids[i].number);
+        const std::string grade(luck ? LuckName(*luck) : "");
         json[grids[i].key] = grids[i].number;
         json["grades"][grids[i].key] = grade;
         json["points"][grids[i].key] = result.points[i];
@@ -106,9 +101,10 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("score", "姓名评分: the generator's score of a name");
     command->add_option("--surname", options->surname, "surname")->required();
     command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
-    command->add_option("--birth", options->birth, "birth date YYYY-MM-DD, with THH for the chart")
+    command->add_option("--birth", options->birth,
+                        "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
         ->capture_default_str();
-    command->add_option("--lacking", options->lacking, "lacking elements, e.g. \"木  火  \"");
+    command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
     CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
     command->add_option("--position", options->position, "position of the fixed character")
         ->check(CLI::Range(1, 3))

@@ -24,8 +24,7 @@ constexpr std::array<GridIntroduction, 5> kIntroductions{{
     {ExplainedGrid::Outer, &FiveGrids::outer, "外格：主管命运之灵力。\r\n\r\n"},
 }};
 
-// The meaning text follows "含义" without a colon, and the texts are copied
-// as stored (number 1's health text brings its own "：").
+// The meaning text follows "含义" without a colon; the texts are copied as stored.
 std::string Paragraph(int number) {
     const Number81Table::Row& cells = Number81Table::Carried().Cells(number);
     return cells[Number81Table::Title] + "(" + cells[Number81Table::Grade] + ")\r\n基业：" +

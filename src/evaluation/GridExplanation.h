@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 
 namespace velorin {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The two report lines that show a name's five grids and its three talents.
 #include "evaluation/ColouredLine.h"
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 
 namespace velorin {
 

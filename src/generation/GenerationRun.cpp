@@ -6,9 +6,9 @@
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
+#include "numerology/NameScore.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
-#include "generation/NameScore.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "text/IntegerText.h"
@@ -23,13 +23,13 @@ StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
 }
 
 // The surname and the drawn entries, with the fixed character in place of
-// the entry at its position. A one-character given name never takes the
-// fixed character.
+// the entry at its position.
 std::string ComposeFullName(std::string_view surname, const std::array<std::string_view, 3>& picks, int count,
-                            std::string_view fixedCharacter, int fixedPosition) {
-    const int fixedIndex = count >= 2 && !fixedCharacter.empty() ? std::clamp(fixedPosition, 1, count) - 1 : -1;
+                            std::optional<int> fixedPosition, std::string_view fixedCharacter) {
     std::string fullName(surname);
-    for (int i = 0; i < count; ++i) fullName += i == fixedIndex ? fixedCharacter : picks[static_cast<std::size_t>(i)];
+    for (int i = 0; i < count; ++i) {
+        fullName += fixedPosition == i + 1 ? fixedCharacter : picks[static_cast<std::size_t>(i)];
+    }
     return fullName;
 }
 
@@ -37,13 +37,13 @@ using Picks = std::array<std::string_view, 3>;
 
 // Draws the given-name characters of one name: every one from the library,
 // or for a run of names with sources a sourced single or a sourced pair (one
-// that holds the fixed character where the name will carry it) followed by
+// that holds the fixed character where the name carries it) followed by
 // library characters. Nothing when no sourced pair fits.
 class PickDrawer {
 public:
     explicit PickDrawer(const PreparedRun& run) : run_(run) {}
 
-    std::optional<Picks> Draw(RandomSource& random, int count, bool fixed, int fixedPosition) {
+    std::optional<Picks> Draw(RandomSource& random, int count, std::optional<int> fixedPosition) {
         Picks picks{};
         int drawn = 0;
         if (run_.sourced && count == 1) {
@@ -51,17 +51,14 @@ public:
             picks[0] = DrawFrom(random, run_.sourced->singles);
             drawn = 1;
         } else if (run_.sourced) {
-            // The fixed character stands where ComposeFullName puts it.
-            const std::vector<CharacterPair>& pairs = PairsFor(fixed ? std::clamp(fixedPosition, 1, count) : 0);
+            const std::vector<CharacterPair>& pairs = PairsFor(fixedPosition.value_or(0));
             if (pairs.empty()) return std::nullopt;
             const CharacterPair& pair = DrawFrom(random, pairs);
             picks[0] = pair[0];
             picks[1] = pair[1];
             drawn = 2;
         }
-        for (int i = drawn; i < count; ++i) {
-            picks[static_cast<std::size_t>(i)] = DrawFrom(random, run_.library);
-        }
+        for (int i = drawn; i < count; ++i) picks[static_cast<std::size_t>(i)] = DrawFrom(random, run_.library);
         return picks;
     }
 
@@ -77,8 +74,7 @@ private:
         auto found = pairsByPosition_.find(fixedPosition);
         if (found == pairsByPosition_.end()) {
             found = pairsByPosition_
-                        .emplace(fixedPosition,
-                                 PairsHolding(run_.sourced->pairs, run_.fixedCharacter, fixedPosition))
+                        .emplace(fixedPosition, PairsHolding(run_.sourced->pairs, run_.fixedCharacter, fixedPosition))
                         .first;
         }
         return found->second;
@@ -94,18 +90,22 @@ std::string NameCandidateText(std::string_view fullName, int score) {
     return std::string(fullName) + "[" + text::IntegerText(score) + "分]";
 }
 
+std::string ProgressText(int namesListed) { return "已生成名字：" + text::IntegerText(namesListed); }
+
+std::string EndText(const GenerationOutcome& outcome) {
+    if (outcome.ended != GenerationEnd::Repeats) return ProgressText(outcome.namesListed);
+    return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+}
+
 int BirthDateSeedNumber(int year, int month, int day) {
     return text::TextToInteger(text::IntegerText(year) + text::IntegerText(month) + text::IntegerText(day));
 }
 
 GenerationStart StartGeneration(const GenerationRequest& request) {
     GenerationStart start;
-    if (request.fixedCharacterTicked) {
-        start.fixedCharacterUsed = true;
-        if (request.fixedCharacter.empty()) {
-            start.message = StartMessage{"请填写固定字", true};
-            return start;
-        }
+    if (request.fixedCharacterTicked && request.fixedCharacter.empty()) {
+        start.message = StartMessage{"请填写固定字", true};
+        return start;
     }
     PreparedRun& run = start.run;
     run.surname = text::TrimBlanks(request.surname);
@@ -113,9 +113,12 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{"请填写姓氏", true};
         return start;
     }
+    if (!IsValidBirthDate(request.birthDate)) {
+        start.message = StartMessage{std::string(kBirthDateMessage), true};
+        return start;
+    }
     start.clearResultList = true;
-    const DateTime birthMoment = DateTime::FromParts(request.year, request.month, request.day, request.hour);
-    start.chartMoment = birthMoment;
+    start.chartBirthDate = request.birthDate;
 
     const std::string path = request.libraryFile.empty()
                                  ? request.libraryDirectory + "/" + LibraryFileName(request.sex)
@@ -144,11 +147,11 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     run.avoidAmiss = request.avoidAmiss;
 
     run.fixedCharacter = request.fixedCharacter;
-    run.seed = request.seed.value_or(static_cast<std::uint64_t>(
-        static_cast<long long>(UptimeMilliseconds()) +
-        BirthDateSeedNumber(request.year, request.month, request.day)));
-    run.lackingText = ElementBalanceOf(birthMoment).lackingText;
-    run.lackingElement = FirstLackingElement(run.lackingText);
+    const BirthDate& date = request.birthDate;
+    run.seed = request.seed.value_or(static_cast<std::uint64_t>(static_cast<long long>(UptimeMilliseconds()) +
+                                                                BirthDateSeedNumber(date.year, date.month, date.day)));
+    run.birthDate = date;
+    run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
     run.nameLimit = request.nameLimit;
     return start;
 }
@@ -156,7 +159,8 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
     RandomSource random(run.seed);
     PickDrawer drawer(run);
-    ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, 5000)));
+    ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
+    const std::optional<Element> lackingElement = run.lacking.First();
     int consecutiveRepeats = 0;
     GenerationOutcome outcome;
     while (outcome.namesMade < run.nameLimit) {
@@ -165,13 +169,13 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
         // A box ticked during a run whose fixed-character box was empty at
         // the start has no character to place: the name is drawn whole.
         const bool fixed = settings.fixedCharacterTicked && !run.fixedCharacter.empty();
-        const std::optional<Picks> picks = drawer.Draw(random, count, fixed, settings.fixedPosition);
+        // A one-character given name is drawn whole: the fixed character has no place in it.
+        const std::optional<int> fixedPosition =
+            fixed && count >= 2 ? std::optional<int>(std::clamp(settings.fixedPosition, 1, count)) : std::nullopt;
+        const std::optional<Picks> picks = drawer.Draw(random, count, fixedPosition);
         ++outcome.namesMade;
         std::optional<std::string> fullName;
-        if (picks) {
-            fullName = ComposeFullName(run.surname, *picks, count, fixed ? run.fixedCharacter : std::string_view(),
-                                       settings.fixedPosition);
-        }
+        if (picks) fullName = ComposeFullName(run.surname, *picks, count, fixedPosition, run.fixedCharacter);
         const std::string_view given =
             fullName ? std::string_view(*fullName).substr(run.surname.size()) : std::string_view();
         // A name no sourced pair fits, and one left out for its sound, lists
@@ -180,21 +184,24 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
 
         if (kept && listed.Add(*fullName)) {
             consecutiveRepeats = 0;
-            NameScoreInputs name;
+            ++outcome.namesListed;
+            NameToScore name;
             name.surname = run.surname;
-            name.givenCount = count;
-            name.picks = *picks;
             name.givenName = given;
-            name.fixedCharacterTicked = fixed;
-            name.fixedPosition = settings.fixedPosition;
-            name.year = settings.year;
-            name.month = settings.month;
-            name.day = settings.day;
-            name.lackingElement = run.lackingElement;
-            const int score = ScoreGeneratedName(name).score;
-            const bool candidate = settings.candidatesTicked && score >= settings.threshold;
-            controls.ListName(ListedName{*fullName, run.surname, given, score, candidate});
-        } else if (++consecutiveRepeats > 500) {
+            name.fixedPosition = fixedPosition;
+            name.birthDate = run.birthDate;
+            name.lackingElement = lackingElement;
+            const int score = ScoreName(name).score;
+            ListedName listedName;
+            listedName.origin.surname = run.surname;
+            listedName.origin.givenName = given;
+            listedName.origin.givenCount = count;
+            if (fixedPosition) listedName.origin.fixed = FixedCharacter{run.fixedCharacter, *fixedPosition};
+            listedName.origin.birthDate = run.birthDate;
+            listedName.score = score;
+            listedName.candidate = settings.candidatesTicked && score >= settings.threshold;
+            controls.ListName(listedName);
+        } else if (++consecutiveRepeats > kRepeatLimit) {
             outcome.ended = GenerationEnd::Repeats;
             return outcome;
         }
@@ -202,7 +209,7 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
             outcome.ended = GenerationEnd::Stopped;
             return outcome;
         }
-        controls.ProcessPendingEvents(outcome.namesMade);
+        controls.ProcessPendingEvents(outcome.namesListed);
     }
     outcome.ended = GenerationEnd::Limit;
     return outcome;

@@ -1,9 +1,9 @@
 #pragma once
 // A generation run: given-name characters drawn from a character library,
 // each composed name scored and listed unless it was listed before, good
-// names marked as candidates, until 5,000 names were made, more than 500
-// names in a row were repeats (or names the run left out), or the user
-// stopped the run.
+// names marked as candidates, until kNameLimit names were made, more than
+// kRepeatLimit names in a row were repeats (or names the run left out), or
+// the user stopped the run.
 //
 // The run is in two steps so that the window can act between them:
 // StartGeneration does the checks and preparations of a click on the start
@@ -17,9 +17,18 @@
 #include <vector>
 
 #include "generation/SourcedLibrary.h"
-#include "platform/DateTime.h"
+#include "numerology/BirthDate.h"
+#include "numerology/Element.h"
+#include "numerology/NameOrigin.h"
 
 namespace velorin {
+
+// The most names a run makes, listed names and repeats together.
+inline constexpr int kNameLimit = 5000;
+// A run ends when more names than this in a row were repeats.
+inline constexpr int kRepeatLimit = 500;
+// The score from which a listed name is also a candidate, unless the user sets another.
+inline constexpr int kDefaultThreshold = 75;
 
 // What a click on the start button reads once.
 struct GenerationRequest {
@@ -27,11 +36,11 @@ struct GenerationRequest {
     std::string sex;                 // 组合框_性别: "男" chooses the boys' library, anything else the girls'
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;      // 编辑框_固定字 as typed (not trimmed), ticked or not
-    int year = 2016, month = 5, day = 5, hour = 5;  // 编辑框7, 8, 9, 11
+    BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
     std::string libraryDirectory;    // where zm.fne and zw.fne are (the run directory)
     std::string libraryFile;         // when set, this file instead of the sex's file
     std::optional<std::uint64_t> seed;  // when set, repeats a run; otherwise clock + birth date
-    int nameLimit = 5000;
+    int nameLimit = kNameLimit;
     bool sourcedOnly = false;        // 选择框_出处: only names whose characters have a classical source
     bool avoidAmiss = false;         // 选择框_避讳: no name that sounds like a listed word or has a polyphone
 };
@@ -47,10 +56,10 @@ struct PreparedRun {
     std::string surname;                   // trimmed
     std::string fixedCharacter;            // as typed; placed while 选择框1 is ticked
     std::vector<std::string> library;      // the entries, never empty
-    std::string lackingText;               // "木  火  ", empty when nothing lacks
-    std::string lackingElement;            // its first element, compared with the given characters
+    BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
+    ElementSet lacking;                    // what the birth chart lacks
     std::uint64_t seed = 0;
-    int nameLimit = 5000;
+    int nameLimit = kNameLimit;
     // Set for a run of names with sources: a given name of one character is
     // drawn from the singles, a longer one starts with a pair.
     std::optional<SourcedLibrary> sourced;
@@ -58,15 +67,15 @@ struct PreparedRun {
 };
 
 struct GenerationStart {
-    bool fixedCharacterUsed = false;       // store 1 in FixedCharacterUsed (also when the start fails)
-    bool clearResultList = false;          // clear 超级列表框1 (the checks passed the surname)
-    std::optional<DateTime> chartMoment;   // the birth moment, for ChartMoment when the chart was requested
+    bool clearResultList = false;          // clear 超级列表框1 (the checks passed)
+    std::optional<BirthDate> chartBirthDate;  // the birth date, for the birth-chart window when it was asked for
     std::optional<StartMessage> message;   // the run does not start
     PreparedRun run;                       // ready to go when there is no message
 };
 
 // The checks and preparations of a click on the start button, in order:
-// the fixed character, the surname, the library file and its entries.
+// the fixed character, the surname, the birth date, the library file and its
+// entries. Nothing is cleared when one of the first three fails.
 GenerationStart StartGeneration(const GenerationRequest& request);
 
 // The birth-date part of a run's seed: the three numbers written one after
@@ -78,17 +87,13 @@ struct NameSettings {
     int givenCount = 2;               // 组合框_个数, 1..3
     bool fixedCharacterTicked = false;  // 选择框1
     int fixedPosition = 1;            // 组合框_第几个字, 1..3
-    int year = 2016, month = 5, day = 5;  // 编辑框7, 8, 9
     bool candidatesTicked = true;     // 选择框_候选
-    int threshold = 75;               // 编辑框1
+    int threshold = kDefaultThreshold;  // 编辑框1
 };
 
-// A name made by the run that was not listed before in this run. The texts
-// are valid during the call that hands them over.
+// A name made by the run that was not listed before in this run.
 struct ListedName {
-    std::string_view fullName;   // surname followed by the given name
-    std::string_view surname;
-    std::string_view givenName;
+    NameOrigin origin;  // how it was made, so that its report scores it alike
     int score = 0;
     bool candidate = false;  // goes to the candidate list 列表框1 as well
 };
@@ -108,15 +113,23 @@ public:
     virtual bool StopRequested() = 0;
     // After every name that did not end the run: show progress and let the
     // window handle its pending events.
-    virtual void ProcessPendingEvents(int namesMade) = 0;
+    virtual void ProcessPendingEvents(int namesListed) = 0;
 };
 
 enum class GenerationEnd { Limit, Repeats, Stopped };
 
 struct GenerationOutcome {
-    int namesMade = 0;  // listed names and repeats
+    int namesMade = 0;    // listed names and repeats
+    int namesListed = 0;  // names new to the run
     GenerationEnd ended = GenerationEnd::Limit;
 };
+
+// "已生成名字：454": the progress of a run.
+std::string ProgressText(int namesListed);
+
+// How a run that ended says so: "字库组合已用尽，共生成 454 个名字" when it
+// ran out of new names; the progress text otherwise.
+std::string EndText(const GenerationOutcome& outcome);
 
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls);
 

@@ -8,12 +8,9 @@
 
 namespace velorin::ui {
 
-QColor ColourOf(std::uint32_t bbggrr) {
-    return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
-                  static_cast<int>((bbggrr >> 16) & 0xFF));
-}
+QColor ColourOf(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-void AppendColouredText(QTextEdit* box, const std::string& text, std::uint32_t colour) {
+void AppendColouredText(QTextEdit* box, const std::string& text, Rgb colour) {
     QTextCharFormat format;
     format.setFont(QFont(kSongFamily, 9));
     format.setForeground(ColourOf(colour));

@@ -5,53 +5,28 @@
 
 namespace velorin::ui {
 
-namespace {
-
-int NumberOf(const std::string& text) {
-    return text::TextToInteger(text);
+BirthDate BirthDateOf(const BirthDateTexts& texts) {
+    using text::TextToInteger;
+    return {TextToInteger(texts.year), TextToInteger(texts.month), TextToInteger(texts.day),
+            TextToInteger(texts.hour), TextToInteger(texts.minute)};
 }
 
-DateTime MomentOf(const BirthDateTexts& date) {
-    return DateTime::FromParts(NumberOf(date.year), NumberOf(date.month), NumberOf(date.day), NumberOf(date.hour));
+BirthDateTexts TextsOf(const BirthDate& date) {
+    using text::IntegerText;
+    return {IntegerText(date.year), IntegerText(date.month), IntegerText(date.day), IntegerText(date.hour),
+            IntegerText(date.minute)};
 }
 
-EvaluationRequest RequestFor(const std::string& surname, const std::string& givenName, const DateTime& birthMoment,
-                             const BirthDateTexts& scoreDate, const BirthDateTexts& starSignDate,
-                             bool fixedCharacterUsed) {
-    EvaluationRequest request;
-    request.surname = surname;
-    request.givenName = givenName;
-    request.birthMoment = birthMoment;
-    request.scoreYear = NumberOf(scoreDate.year);
-    request.scoreMonth = NumberOf(scoreDate.month);
-    request.scoreDay = NumberOf(scoreDate.day);
-    request.starSignMonth = NumberOf(starSignDate.month);
-    request.starSignDay = NumberOf(starSignDate.day);
-    request.fixedCharacterUsed = fixedCharacterUsed;
-    return request;
-}
-
-}  // namespace
-
-EvaluationRequest TypedNameRequest(const std::string& surname, const std::string& givenName,
-                                   const BirthDateTexts& evaluationDate, const BirthDateTexts& namingDate,
-                                   bool fixedCharacterUsed) {
-    return RequestFor(surname, givenName, MomentOf(evaluationDate), namingDate, evaluationDate, fixedCharacterUsed);
-}
-
-std::optional<std::string> RowScore(std::string_view caption) {
-    const std::vector<std::string> parts = text::Split(caption, "[");
-    if (parts.size() != 2) return std::nullopt;
-    return text::ReplaceAll(parts[1], "]", "");
-}
-
-EvaluationRequest RowRequest(const std::string& surname, const std::string& givenName, const std::string& rowScore,
-                             const BirthDateTexts& namingDate, const BirthDateTexts& evaluationDate,
-                             bool fixedCharacterUsed) {
-    EvaluationRequest request =
-        RequestFor(surname, givenName, MomentOf(namingDate), namingDate, evaluationDate, fixedCharacterUsed);
-    request.passedScore = rowScore;
-    return request;
+TypedName TypedNameOf(std::string_view surname, std::string_view givenName, const BirthDateTexts& date) {
+    NameOrigin name;
+    name.surname = text::TrimBlanks(surname);
+    name.givenName = text::TrimBlanks(givenName);
+    name.birthDate = BirthDateOf(date);
+    if (name.surname.empty()) return {std::nullopt, "请填写姓氏"};
+    if (name.givenName.empty()) return {std::nullopt, "请填写名字"};
+    if (!IsValidBirthDate(name.birthDate)) return {std::nullopt, kBirthDateMessage};
+    name.givenCount = static_cast<int>(text::Length(name.givenName));
+    return {std::move(name), {}};
 }
 
 }  // namespace velorin::ui

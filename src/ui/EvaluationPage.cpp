@@ -47,8 +47,10 @@ BirthDateTexts EvaluationPage::BirthDate() const {
     return birthDate_->Texts();
 }
 
-void EvaluationPage::SetBirthDate(const BirthDateTexts& date) {
-    birthDate_->SetTexts(date);
+void EvaluationPage::ShowName(const NameOrigin& name) {
+    surname_->setText(QString::fromStdString(name.surname));
+    givenName_->setText(QString::fromStdString(name.givenName));
+    birthDate_->SetTexts(TextsOf(name.birthDate));
 }
 
 }  // namespace velorin::ui

@@ -27,7 +27,8 @@ public:
     std::string GivenName() const;
     // The birth-date boxes 编辑框2, 3, 5, 12 and 13.
     BirthDateTexts BirthDate() const;
-    void SetBirthDate(const BirthDateTexts& date);
+    // Fills the name and date boxes with the name the report is about.
+    void ShowName(const NameOrigin& name);
 
 signals:
     // The button "开始分析" was clicked.

@@ -8,11 +8,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/SharedState.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
+#include "ui/SharedState.h"
 #include "ui/SideBadge.h"
 
 namespace velorin::ui {
@@ -58,7 +58,7 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidget* parent)
+GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* parent)
     : QWidget(parent), state_(state), desktop_(desktop) {
     const QStringList oneToThree = {"1", "2", "3"};
 
@@ -89,23 +89,22 @@ GenerationPage::GenerationPage(app::SharedState& state, Desktop& desktop, QWidge
     birthDate_.emplace(*dateRow,
                        std::array<DateBoxNames, 5>{{{"编辑框7", "标签30"}, {"编辑框8", "标签31"}, {"编辑框9", "标签32"},
                                                     {"编辑框11", "标签33"}, {"编辑框10", "标签34"}}},
-                       BirthDateTexts{"2016", "5", "5", "5", "5"});
+                       TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
     dateRow->addSpacing(6);
     dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
     dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
     dateRow->addStretch();
     dateRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    dateRow->addWidget(threshold_ = MakeEdit("编辑框1", "75", 2));
+    dateRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
     dateRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
 
     results_ = new NameList("超级列表框1");
     candidates_ = new NameList("列表框1");
     progress_ = new QProgressBar;
     progress_->setObjectName("进度条_生成");
-    progress_->setFormat("已生成名字：%v / %m");
-    progress_->setRange(0, GenerationRequest{}.nameLimit);
-    progress_->setValue(0);
+    progress_->setRange(0, kNameLimit);
+    ShowProgress(0);
     auto* candidateHint = MakeLabel("标签10", TopToBottom("候选名字列表 双击可查看详细解释："));
     candidateHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* clear = MakeButton("按钮4", "清空候选名字");
@@ -175,9 +174,8 @@ void GenerationPage::RunGeneration() {
     // inside the one that is ending.
     if (runDrawing_) return;
     const GenerationStart start = StartGeneration(ReadRequest());
-    if (start.fixedCharacterUsed) state_.fixedCharacterUsed = true;
     if (start.clearResultList) results_->Clear();
-    if (start.chartMoment && state_.chartRequested) state_.chartMoment = *start.chartMoment;
+    if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
     if (start.message) {
         desktop_.ShowMessage(this, FromUtf8(start.message->text),
                              start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
@@ -187,13 +185,19 @@ void GenerationPage::RunGeneration() {
     start_->setEnabled(false);
     stop_->setEnabled(true);
     progress_->setRange(0, start.run.nameLimit);
-    progress_->setValue(0);
+    ShowProgress(0);
     runDrawing_.emplace(std::initializer_list<QWidget*>{results_, candidates_, progress_});
     const GenerationOutcome outcome = GenerateNames(start.run, *this);
-    progress_->setValue(outcome.namesMade);
+    progress_->setValue(outcome.namesListed);
+    progress_->setFormat(FromUtf8(EndText(outcome)));
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
+}
+
+void GenerationPage::ShowProgress(int namesListed) {
+    progress_->setValue(namesListed);
+    progress_->setFormat(FromUtf8(ProgressText(namesListed)));
 }
 
 BirthDateTexts GenerationPage::BirthDate() const {
@@ -206,11 +210,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.sex = sex_->currentText().toStdString();
     request.fixedCharacterTicked = fixedTicked_->isChecked();
     request.fixedCharacter = fixedCharacter_->text().toStdString();
-    const BirthDateTexts date = BirthDate();
-    request.year = text::TextToInteger(date.year);
-    request.month = text::TextToInteger(date.month);
-    request.day = text::TextToInteger(date.day);
-    request.hour = text::TextToInteger(date.hour);
+    request.birthDate = BirthDateOf(BirthDate());
     request.libraryDirectory = state_.libraryDirectory;
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
@@ -222,24 +222,18 @@ NameSettings GenerationPage::CurrentSettings() {
     settings.givenCount = NumberIn(givenLength_);
     settings.fixedCharacterTicked = fixedTicked_->isChecked();
     settings.fixedPosition = NumberIn(fixedPosition_);
-    const BirthDateTexts date = BirthDate();
-    settings.year = text::TextToInteger(date.year);
-    settings.month = text::TextToInteger(date.month);
-    settings.day = text::TextToInteger(date.day);
     settings.candidatesTicked = candidateTicked_->isChecked();
     settings.threshold = NumberIn(threshold_);
     return settings;
 }
 
 void GenerationPage::ListName(const ListedName& name) {
-    const QString caption = FromUtf8(NameCandidateText(name.fullName, name.score));
-    const QString surname = FromUtf8(name.surname);
-    const QString givenName = FromUtf8(name.givenName);
-    results_->AddName(caption, surname, givenName);
+    const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
+    results_->AddName(caption, name.origin);
     // The new row is the last; scrolling to the bottom also brings the list's
     // extent up to date first, which scrolling to the row would not.
     results_->scrollToBottom();
-    if (name.candidate) candidates_->AddName(caption, surname, givenName);
+    if (name.candidate) candidates_->AddName(caption, name.origin);
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.
@@ -247,8 +241,8 @@ bool GenerationPage::StopRequested() {
     return start_->isEnabled();
 }
 
-void GenerationPage::ProcessPendingEvents(int namesMade) {
-    progress_->setValue(namesMade);
+void GenerationPage::ProcessPendingEvents(int namesListed) {
+    ShowProgress(namesListed);
     runDrawing_->ProcessEvents();
 }
 

@@ -22,26 +22,23 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace velorin::app {
-struct SharedState;
-}
-
 namespace velorin::ui {
 
+struct SharedState;
 class Desktop;
 class NameList;
 
 class GenerationPage : public QWidget, private GenerationControls {
     Q_OBJECT
 public:
-    GenerationPage(app::SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
+    GenerationPage(SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
 
     // The birth-date boxes 编辑框7, 8, 9, 11 and 10 as typed.
     BirthDateTexts BirthDate() const;
     NameList* ResultList() const { return results_; }
     NameList* CandidateList() const { return candidates_; }
-    // How many names the latest run has made out of how many it may make;
-    // the window shows it under its pages.
+    // How many names the latest run has listed, and why it ended; the
+    // window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
 
 private:
@@ -54,9 +51,10 @@ private:
     NameSettings CurrentSettings() override;
     void ListName(const ListedName& name) override;
     bool StopRequested() override;
-    void ProcessPendingEvents(int namesMade) override;
+    void ProcessPendingEvents(int namesListed) override;
+    void ShowProgress(int namesListed);
 
-    app::SharedState& state_;
+    SharedState& state_;
     Desktop& desktop_;
     std::optional<RepaintLimiter> runDrawing_;
     QLineEdit* surname_;

@@ -8,8 +8,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
-#include "app/SharedState.h"
-#include "text/Utf8Text.h"
+#include "evaluation/EvaluationReport.h"
 #include "ui/ColouredText.h"
 #include "ui/Desktop.h"
 #include "ui/EvaluationEntries.h"
@@ -17,6 +16,7 @@
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
+#include "ui/SharedState.h"
 #include "ui/SmallWindows.h"
 #include "ui/SongFont.h"
 
@@ -45,7 +45,7 @@ QIcon Picture(const char* name) {
 
 }  // namespace
 
-MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent)
+MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), state_(state), desktop_(desktop) {
     MapSongFont();
     setObjectName("MainWindow");
@@ -59,9 +59,9 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     pages_->setObjectName("选择夹1");
     pages_->addTab(generationPage_, "宝宝取名");
     pages_->addTab(evaluationPage_, "姓名评测");
-    pages_->addTab(BuildNumberTablePage(), "81树立");
+    pages_->addTab(BuildNumberTablePage(), "81数理");
     pages_->addTab(BuildThreeTalentsPage(), "三才表");
-    pages_->addTab(BuildHelpPage(), "ww");
+    pages_->addTab(BuildHelpPage(), "使用帮助");
     setCentralWidget(pages_);
 
     BuildToolbar();
@@ -71,14 +71,11 @@ MainWindow::MainWindow(app::SharedState& state, Desktop& desktop, QWidget* paren
     connect(evaluationPage_, &EvaluationPage::evaluationRequested, this, &MainWindow::EvaluateTypedName);
     NameList* results = generationPage_->ResultList();
     NameList* candidates = generationPage_->CandidateList();
-    // A candidate row brings its birth date to the evaluation page; a result
-    // row leaves the page's date as it was.
     connect(results, &NameList::doubleClicked, this,
-            [this, results](const QModelIndex& cell) { EvaluateRow(*results, cell.row(), false); });
+            [this, results](const QModelIndex& cell) { EvaluateRow(*results, cell.row()); });
     connect(candidates, &NameList::doubleClicked, this,
-            [this, candidates](const QModelIndex& cell) { EvaluateRow(*candidates, cell.row(), true); });
+            [this, candidates](const QModelIndex& cell) { EvaluateRow(*candidates, cell.row()); });
 
-    state_.cycleElementTable = CycleElementTable::Carried();
     resize(769, 570);
 }
 
@@ -121,34 +118,37 @@ void MainWindow::OnToolbarButton(int index) {
             // From now on every generation run records its birth moment for
             // this window.
             state_.chartRequested = true;
-            desktop_.RunModal(*CreateBirthChartWindow(this, state_.chartMoment));
+            desktop_.RunModal(*CreateBirthChartWindow(this, state_.chartBirthDate));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
     }
 }
 
+// Nothing is cleared when the name or its date is wanting: the report shown
+// stays with the name boxes as they were when it was made.
 void MainWindow::EvaluateTypedName() {
-    // Blanks typed around a name are not part of it; a name of blanks alone
-    // is no name, like an empty box.
-    const std::string surname = text::TrimBlanks(evaluationPage_->Surname());
-    const std::string givenName = text::TrimBlanks(evaluationPage_->GivenName());
-    if (surname.empty() || givenName.empty()) return;
-    ShowReport(TypedNameRequest(surname, givenName, evaluationPage_->BirthDate(), generationPage_->BirthDate(),
-                                state_.fixedCharacterUsed));
+    const TypedName typed =
+        TypedNameOf(evaluationPage_->Surname(), evaluationPage_->GivenName(), evaluationPage_->BirthDate());
+    if (!typed.name) {
+        desktop_.ShowMessage(this, QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
+                             MessageIcon::Information);
+        return;
+    }
+    ShowReport(*typed.name);
 }
 
-void MainWindow::EvaluateRow(const NameList& list, int row, bool copiesBirthDate) {
-    const std::optional<std::string> rowScore = RowScore(list.Caption(row).toStdString());
-    if (!rowScore) return;
-    if (copiesBirthDate) evaluationPage_->SetBirthDate(generationPage_->BirthDate());
-    ShowReport(RowRequest(list.Surname(row).toStdString(), list.GivenName(row).toStdString(), *rowScore,
-                          generationPage_->BirthDate(), evaluationPage_->BirthDate(), state_.fixedCharacterUsed));
+// The page then shows the name and date of the row, which its report is about.
+void MainWindow::EvaluateRow(const NameList& list, int row) {
+    const NameOrigin* name = list.Origin(row);
+    if (!name) return;
+    evaluationPage_->ShowName(*name);
+    ShowReport(*name);
     pages_->setCurrentIndex(EvaluatingPage);
     toolbarButtons_->actions().at(1)->setChecked(true);
 }
 
-void MainWindow::ShowReport(const EvaluationRequest& request) {
-    ShowColouredLines(evaluationPage_->ReportBox(), BuildEvaluationReport(request).lines);
+void MainWindow::ShowReport(const NameOrigin& name) {
+    ShowColouredLines(evaluationPage_->ReportBox(), BuildEvaluationReport(name).lines);
 }
 
 }  // namespace velorin::ui

@@ -3,17 +3,14 @@
 // opens a small window, and the five pages of 选择夹1.
 #include <QMainWindow>
 
-#include "evaluation/EvaluationReport.h"
+#include "numerology/NameOrigin.h"
 
 class QActionGroup;
 class QTabWidget;
 
-namespace velorin::app {
-struct SharedState;
-}
-
 namespace velorin::ui {
 
+struct SharedState;
 class Desktop;
 class EvaluationPage;
 class GenerationPage;
@@ -22,16 +19,16 @@ class NameList;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(app::SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
+    MainWindow(SharedState& state, Desktop& desktop, QWidget* parent = nullptr);
 
 private:
     void BuildToolbar();
     void OnToolbarButton(int index);
     void EvaluateTypedName();
-    void EvaluateRow(const NameList& list, int row, bool copiesBirthDate);
-    void ShowReport(const EvaluationRequest& request);
+    void EvaluateRow(const NameList& list, int row);
+    void ShowReport(const NameOrigin& name);
 
-    app::SharedState& state_;
+    SharedState& state_;
     Desktop& desktop_;
     QActionGroup* toolbarButtons_;
     QTabWidget* pages_;

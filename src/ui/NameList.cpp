@@ -5,13 +5,6 @@
 
 namespace velorin::ui {
 
-namespace {
-
-constexpr int kSurnameRole = Qt::UserRole;
-constexpr int kGivenNameRole = Qt::UserRole + 1;
-
-}  // namespace
-
 NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, parent) {
     setObjectName(QString::fromUtf8(name));
     horizontalHeader()->hide();
@@ -26,14 +19,19 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setSelectionMode(SingleSelection);
 }
 
-int NameList::AddName(const QString& caption, const QString& surname, const QString& givenName) {
+int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+    // The origin is in place before the row, so that whoever hears of the
+    // new row finds it complete.
+    origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new QTableWidgetItem(caption);
-    cell->setData(kSurnameRole, surname);
-    cell->setData(kGivenNameRole, givenName);
-    setItem(row, 0, cell);
+    setItem(row, 0, new QTableWidgetItem(caption));
     return row;
+}
+
+void NameList::Clear() {
+    setRowCount(0);
+    origins_.clear();
 }
 
 void NameList::changeEvent(QEvent* event) {
@@ -51,14 +49,11 @@ QString NameList::Caption(int row) const {
     return cell ? cell->text() : QString();
 }
 
-QString NameList::Surname(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kSurnameRole).toString() : QString();
-}
-
-QString NameList::GivenName(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->data(kGivenNameRole).toString() : QString();
+const NameOrigin* NameList::Origin(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= origins_.size() || !origins_[static_cast<std::size_t>(row)]) {
+        return nullptr;
+    }
+    return &*origins_[static_cast<std::size_t>(row)];
 }
 
 QStringList NameList::Captions() const {

@@ -6,16 +6,18 @@
 
 #include <memory>
 
-#include "platform/DateTime.h"
+#include <optional>
+
+#include "numerology/BirthDate.h"
 
 namespace velorin::ui {
 
 std::unique_ptr<QDialog> CreateElementQueryWindow(QWidget* parent);
 std::unique_ptr<QDialog> CreateStarSignWindow(QWidget* parent);
-std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const DateTime& chartMoment);
+std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const std::optional<BirthDate>& chartBirthDate);
 
 void OpenElementQueryWindow(QWidget* parent);
 void OpenStarSignWindow(QWidget* parent);
-void OpenBirthChartWindow(QWidget* parent, const DateTime& chartMoment);
+void OpenBirthChartWindow(QWidget* parent, const std::optional<BirthDate>& chartBirthDate);
 
 }  // namespace velorin::ui

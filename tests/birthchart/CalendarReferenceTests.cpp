@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "birthchart/Calendar.h"
-#include "birthchart/SexagenaryCycle.h"
+#include "numerology/CyclePair.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -62,7 +62,7 @@ const ReferenceCalendar& Reference() {
                 std::string pillar;
                 fields >> pillar;
                 loaded.firstDay = DayNumber(first);
-                loaded.firstDayPillar = CycleNumberOfName(pillar);
+                loaded.firstDayPillar = CyclePair::Named(pillar)->Index();
             } else if (kind == "hour") {
                 std::vector<std::string>& pillars = loaded.hourPillarsByDayStem[first];
                 for (std::string pillar; fields >> pillar;) pillars.push_back(pillar);
@@ -90,9 +90,15 @@ const ReferenceCalendar& Reference() {
     return reference;
 }
 
+// The names of the four pillars.
+struct PillarNames {
+    std::string year, month, day, hour;
+    friend bool operator==(const PillarNames&, const PillarNames&) = default;
+};
+
 // What the reference says of a whole hour (seconds since day 0).
 struct Expected {
-    FourPillars pillars;
+    PillarNames pillars;
     LunarDate date;
 };
 
@@ -105,8 +111,9 @@ Expected ExpectedAt(long long second) {
                                         [](long long d, const ReferenceMonth& m) { return d < m.firstDay; }) - 1;
     expected.date = month->date;
     expected.date.day = static_cast<int>(day - month->firstDay) + 1;
-    const int dayPillar = CycleNumberAfter(reference.firstDayPillar - 1 + (day - reference.firstDay) + (hour >= 23 ? 1 : 0));
-    expected.pillars.day = CycleName(dayPillar);
+    const CyclePair dayPillar =
+        CyclePair::AfterSteps(reference.firstDayPillar - 1 + (day - reference.firstDay) + (hour >= 23 ? 1 : 0));
+    expected.pillars.day = dayPillar.Name();
     expected.pillars.hour = reference.hourPillarsByDayStem.at(text::First(expected.pillars.day))[static_cast<std::size_t>((hour + 1) / 2 % 12)];
     const auto term = std::upper_bound(reference.monthlyTerms.begin(), reference.monthlyTerms.end(), second,
                                        [](long long s, const ReferenceTerm& t) { return s < t.second; }) - 1;
@@ -119,15 +126,13 @@ Expected ExpectedAt(long long second) {
 // description of the disagreement, or empty.
 std::string DisagreementAt(long long second, const Expected& expected) {
     const DateTime moment(static_cast<double>(second) / kSecondsPerDay);
-    FourPillars pillars;
-    LunarDate date;
-    const bool hasPillars = FourPillarsOf(moment, pillars);
-    const bool hasDate = LunarDateOf(moment, date);
-    const bool agrees = hasPillars && hasDate && pillars.year == expected.pillars.year &&
-                        pillars.month == expected.pillars.month && pillars.day == expected.pillars.day &&
-                        pillars.hour == expected.pillars.hour && date.year == expected.date.year &&
-                        date.month == expected.date.month && date.day == expected.date.day &&
-                        date.leap == expected.date.leap;
+    const std::optional<FourPillars> ours = FourPillarsOf(moment);
+    const std::optional<LunarDate> ourDate = LunarDateOf(moment);
+    const PillarNames pillars = ours ? PillarNames{ours->year.Name(), ours->month.Name(), ours->day.Name(),
+                                                   ours->hour.Name()}
+                                     : PillarNames{};
+    const LunarDate date = ourDate.value_or(LunarDate{});
+    const bool agrees = ours && ourDate && pillars == expected.pillars && date == expected.date;
     if (agrees) return {};
     const DateTimeParts parts = moment.Parts();
     std::ostringstream message;

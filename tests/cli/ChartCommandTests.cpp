@@ -9,7 +9,7 @@
 namespace {
 
 TEST(ChartCommand, PrintsTheLunarDateAndTheLinesOfTheBirthChartWindow) {
-    CliResult result = RunCli("chart 2024-02-04T17 1900-01-01");
+    CliResult result = RunCli("chart 2024-02-04T17 1901-01-01");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "2024-02-04T17\n"
@@ -24,7 +24,7 @@ TEST(ChartCommand, PrintsTheLunarDateAndTheLinesOfTheBirthChartWindow) {
               "五行缺：水  \n"
               "此喜用神为:水  \n"
               "\n"
-              "1900-01-01T00\n"
+              "1901-01-01T00\n"
               "农历日期：\n"
               "属相：\n"
               "四柱：年 月 日 时\n"
@@ -38,7 +38,7 @@ TEST(ChartCommand, PrintsTheLunarDateAndTheLinesOfTheBirthChartWindow) {
 }
 
 TEST(ChartCommand, JsonHasOneObjectPerMoment) {
-    CliResult result = RunCli("chart --json 2023-04-01T23 2024-02-04 2049-01-01");
+    CliResult result = RunCli("chart --json 2023-04-01T23 2024-02-04 1901-02-18T23");
     EXPECT_EQ(result.exitCode, 0);
     const std::vector<nlohmann::json> lines = JsonLines(result.out);
     ASSERT_EQ(lines.size(), 3u);
@@ -56,7 +56,8 @@ TEST(ChartCommand, JsonHasOneObjectPerMoment) {
     EXPECT_EQ(lines[1]["moment"], "2024-02-04T00");  // hour 0 when left out
     EXPECT_EQ(lines[1]["zodiac"], "兔");             // 立春 came at 16:27 that day
 
-    const nlohmann::json& outside = lines[2];
+    const nlohmann::json& outside = lines[2];  // the calendar begins on 19 February 1901
+    EXPECT_EQ(outside["moment"], "1901-02-18T23");
     EXPECT_FALSE(outside.contains("lunar"));
     EXPECT_EQ(outside["pillars"], (nlohmann::json{"", "", "", ""}));
     EXPECT_EQ(outside["lacking"], "金  木  水  火  土  ");

@@ -46,6 +46,8 @@ TEST(GenerateCommand, PrintsEachListedNameWithItsScore) {
         names.insert(line);
     }
     EXPECT_EQ(names.size(), 3u);
+    // Three entries are soon used up, and the run says so.
+    EXPECT_EQ(result.err, "字库组合已用尽，共生成 3 个名字\n");
 }
 
 TEST(GenerateCommand, JsonTellsHowTheRunEnded) {

@@ -27,7 +27,7 @@ TEST(Number81Command, PrintsJsonWithNamedCells) {
     EXPECT_EQ(cells["grade"], "吉");
     EXPECT_EQ(cells["career"], "聪明、多学、成功、富贵、名誉、幸福、财帛、进田。");
     EXPECT_EQ(cells["family"], "竹木成林、父母有荫、家庭圆满、子女多孝。");
-    EXPECT_EQ(cells["health"], "：“三才”善良者身体安康，可望长寿，否则不遇。");
+    EXPECT_EQ(cells["health"], "“三才”善良者身体安康，可望长寿，否则不遇。");
     EXPECT_TRUE(cells["meaning"].get<std::string>().starts_with("万事万物的基本数。"));
 }
 

@@ -5,7 +5,7 @@
 
 TEST(ScoreCommand, PrintsGridsPointsAndScore) {
     // 张 11, 浩 11, 然 12: person 22 凶, earth 23 吉, outer 13 吉, total 34 凶;
-    // base 77, born 2016-05-05 adds 13.
+    // base 77, born 2016-05-05 05:00 adds 13; that chart lacks nothing.
     CliResult result = RunCli("score --surname 张 --given 浩然 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     nlohmann::json score = nlohmann::json::parse(result.out);
@@ -30,7 +30,8 @@ TEST(ScoreCommand, BirthLackingAndFixedCharacterEnterTheScore) {
         int adjustment, score;
     } cases[] = {
         {"--birth 1995-03-20", 10, 87},
-        {"--birth 2026-05-05", 13, 90},
+        {"--birth 2026-05-05", 13, 100},                   // that chart lacks 金, which 然 supplies
+        {"--birth 1965-06-15T12", 8, 85},                  // the decade from 1960: no negative year term
         {"--lacking '木  '", 13, 90},                      // neither 浩 nor 然 is 木
         {"--fixed 浩 --position 1", 13, 95},               // 90 earns the bonus
         {"--fixed 浩 --position 1 --lacking '金  '", 13, 100},  // 然 supplies 金
@@ -52,6 +53,7 @@ TEST(ScoreCommand, UserErrorsExitWithAMessage) {
         {"--surname 张 --given 浩然明德", "名字应为1到3个字"},
         {"--surname 张 --given 浩然 --fixed ''", "请填写固定字"},
         {"--surname 张 --given 浩然 --birth 2016-5", "出生日期应写作"},
+        {"--surname 张 --given 浩然 --lacking 'wood'", "所缺五行应写作"},
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("score " + c.arguments);

@@ -14,7 +14,7 @@ TEST(StarSignCommand, JsonNamesTheSignOrLeavesItEmpty) {
         const char* arguments;
         int month, day;
         const char* sign;
-    } cases[] = {{"12 22", 12, 22, "魔蝎座"}, {"4 20", 4, 20, "白羊座"}, {"13 1", 13, 1, ""}};
+    } cases[] = {{"12 22", 12, 22, "摩羯座"}, {"4 20", 4, 20, "白羊座"}, {"13 1", 13, 1, ""}};
     for (const Case& c : cases) {
         CliResult result = RunCli(std::string("starsign --json ") + c.arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -62,8 +62,16 @@ TEST(Number81Table, NumberOneReadsAsCarried) {
     const Number81Table::Row& one = Table().Cells(1);
     EXPECT_EQ(one[Number81Table::Career], "聪明、多学、成功、富贵、名誉、幸福、财帛、进田。");
     EXPECT_EQ(one[Number81Table::Family], "竹木成林、父母有荫、家庭圆满、子女多孝。");
-    EXPECT_EQ(one[Number81Table::Health], "：“三才”善良者身体安康，可望长寿，否则不遇。");
+    EXPECT_EQ(one[Number81Table::Health], "“三才”善良者身体安康，可望长寿，否则不遇。");
     EXPECT_TRUE(one[Number81Table::Meaning].starts_with("万事万物的基本数。为最大吉祥运的表示"));
+}
+
+// The report puts each text after a label and its colon ("健康："), so no
+// text brings a colon of its own.
+TEST(Number81Table, NoTextBeginsWithAColon) {
+    for (int number = 1; number <= 81; ++number) {
+        for (const std::string& cell : Table().Cells(number)) EXPECT_FALSE(cell.starts_with("：")) << number;
+    }
 }
 
 TEST(Number81Table, NumbersOutsideTheTableHaveEmptyCells) {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "evaluation/ReportGrids.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
 #include "text/Utf8Text.h"
@@ -13,26 +12,23 @@
 namespace velorin {
 
 void PrintTo(const ColouredLine& line, std::ostream* out) {
-    *out << std::hex << line.colour << std::dec << " " << line.text;
+    *out << int(line.colour.red) << "," << int(line.colour.green) << "," << int(line.colour.blue) << " " << line.text;
 }
 
 namespace {
 
-// Days since 1899-12-30 plus the hour: a chart that lacks nothing (1990-01-01
-// 05:00, 己巳 丙子 丙寅 辛卯) and one that lacks 木 and 火 (1952-08-10 01:00,
-// 壬辰 戊申 戊子 癸丑). Written as numbers because tables of cases are made
-// before main, when no other file's constants may be relied on.
-const DateTime kCompleteChart(32874 + 5 / 24.0);
-const DateTime kLacksWoodAndFire(19216 + 1 / 24.0);
+// A chart that lacks nothing (己巳 丙子 丙寅 辛卯) and one that lacks 木 and
+// 火 (壬辰 戊申 戊子 癸丑).
+constexpr BirthDate kCompleteChart{1990, 1, 1, 5, 0};
+constexpr BirthDate kLacksWoodAndFire{1952, 8, 10, 1, 0};
 
-EvaluationRequest Request(std::string surname, std::string given, DateTime moment = kCompleteChart) {
-    EvaluationRequest request;
-    request.surname = std::move(surname);
-    request.givenName = std::move(given);
-    request.birthMoment = moment;
-    request.scoreYear = 2016, request.scoreMonth = 5, request.scoreDay = 5;
-    request.starSignMonth = 1, request.starSignDay = 1;
-    return request;
+NameOrigin Request(std::string surname, std::string given, BirthDate date = kCompleteChart) {
+    NameOrigin name;
+    name.surname = std::move(surname);
+    name.givenName = std::move(given);
+    name.givenCount = 1;
+    name.birthDate = date;
+    return name;
 }
 
 std::vector<std::string> Texts(const EvaluationReport& report) {
@@ -45,16 +41,13 @@ std::string Heading(const std::string& title) {
     return "----------------------" + title + "--------------------------------\r\n";
 }
 
-TEST(EvaluationReport, TheChartMomentsAreTheDaysTheyStandFor) {
-    EXPECT_EQ(kCompleteChart, DateTime::FromParts(1990, 1, 1, 5));
-    EXPECT_EQ(kLacksWoodAndFire, DateTime::FromParts(1952, 8, 10, 1));
-}
-
 TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
+    // 张 11, 伟 11: person 22 凶, earth 12 凶, outer 2 凶, total 22 凶: base 59;
+    // born 1990-01-01 adds 10 + 5 + 4 + 3.
     EvaluationReport report = BuildEvaluationReport(Request("张", "伟"));
-    EXPECT_EQ(report.score, "83");
+    EXPECT_EQ(report.score.score, 81);
     std::vector<ColouredLine> basics = {
-        {"名字总分（仅供参考）：83\r\n", kRed},
+        {"名字总分（仅供参考）：81\r\n", kRed},
         {Heading("基本信息"), kMagenta},
         {"姓名：张伟\r\n", kBlue},
         {"姓名（繁体）：張偉\r\n", kBlue},
@@ -72,7 +65,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个\r\n", kBlue},
         {"五行缺：\r\n", kBlue},
         {"此喜用神：生辰八字不缺\r\n", kBlue},
-        {"五格：天格(12) 人格(22) 地格(12) 外格(2) 总格(23)\r\n", kBlue},
+        {"五格：天格(12) 人格(22) 地格(12) 外格(2) 总格(22)\r\n", kBlue},
         {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
@@ -80,11 +73,12 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
     EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 21), basics);
 
     const char* explained[] = {"天格：", "第12数理(凶)", "人格：", "第22数理(凶)", "地格：",
-                               "第12数理(凶)", "总格：", "第23数理(吉)", "外格：", "第2数理(凶)"};
+                               "第12数理(凶)", "总格：", "第22数理(凶)", "外格：", "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(report.lines[21 + i].text.rfind(explained[i], 0), 0u) << report.lines[21 + i].text;
     }
     EXPECT_EQ(report.lines[31], (ColouredLine{Heading("星座解释"), kMagenta}));
+    // The star sign of the birthday.
     EXPECT_EQ(report.lines[32], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
@@ -96,8 +90,8 @@ TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMid
     // The tones stand for names of every length.
     EXPECT_EQ(texts[10], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
     EXPECT_EQ(texts[11], "五行： 土,火,火,水,火,木,金,木,\r\n");
-    // 书 10 and 嘉 14 strokes: the middle 伟 enters no grid.
-    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(15) 总格(35)\r\n");
+    // 书 10, 伟 11 and 嘉 14 strokes: the middle character makes the outer grid only.
+    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(12) 总格(35)\r\n");
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
@@ -109,8 +103,9 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(texts[11], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
     EXPECT_EQ(texts[12], "名字笔画：15-17—8\r\n");
     EXPECT_EQ(texts[13], "名字五行：土-土—水\r\n");
-    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid.
-    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(9) 总格(41)\r\n");
+    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; a
+    // one-character given name has the outer grid 2.
+    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(2) 总格(40)\r\n");
     ASSERT_NE(grids, texts.end());
     EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
 }
@@ -124,11 +119,11 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
         {"余", "浩然", "姓名（繁体）：余浩然\r\n", "名字音韵：yú—hào—rán\r\n", "名字笔画：7—11—12\r\n",
          "名字五行：土—水—金\r\n", "五格：天格(8) 人格(18) 地格(23) 外格(13) 总格(30)\r\n"},
         {"曾", "浩", "姓名（繁体）：曾浩\r\n", "名字音韵：zēng—hào\r\n", "名字笔画：12—11\r\n",
-         "名字五行：金—水\r\n", "五格：天格(13) 人格(23) 地格(12) 外格(2) 总格(24)\r\n"},
+         "名字五行：金—水\r\n", "五格：天格(13) 人格(23) 地格(12) 外格(2) 总格(23)\r\n"},
         {"区", "明", "姓名（繁体）：區明\r\n", "名字音韵：ōu—míng\r\n", "名字笔画：11—8\r\n",
-         "名字五行：土—水\r\n", "五格：天格(12) 人格(19) 地格(9) 外格(2) 总格(20)\r\n"},
+         "名字五行：土—水\r\n", "五格：天格(12) 人格(19) 地格(9) 外格(2) 总格(19)\r\n"},
         {"叶", "子", "姓名（繁体）：葉子\r\n", "名字音韵：yè—zǐ\r\n", "名字笔画：15—3\r\n",
-         "名字五行：土—水\r\n", "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(19)\r\n"},
+         "名字五行：土—水\r\n", "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(18)\r\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
@@ -158,7 +153,8 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
         for (std::size_t j = 0; j < given.size(); j += 2) {
             const std::string& surname = surnames[i];
             const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
-            std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(surname, first + second)));
+            const EvaluationReport report = BuildEvaluationReport(Request(surname, first + second));
+            std::vector<std::string> texts = Texts(report);
             const std::vector<std::string> parts = text::Split(texts[12].substr(std::string("名字笔画：").size()), "—");
             ASSERT_EQ(parts.size(), 3u) << texts[12];
             std::vector<int> surnameCounts;
@@ -166,7 +162,7 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
             const int g1 = std::stoi(parts[1]), g2 = std::stoi(parts[2]);
             EXPECT_EQ(g1, GridStrokeCount(first)) << first;
             EXPECT_EQ(g2, GridStrokeCount(second)) << second;
-            const FiveGrids grids = ReportGrids(surname, first + second);
+            const FiveGrids& grids = report.score.grids;
             const int surnameTotal = std::accumulate(surnameCounts.begin(), surnameCounts.end(), 0);
             const int heaven = surnameCounts.size() == 1 ? surnameCounts[0] + 1 : surnameTotal;
             EXPECT_EQ(grids.heaven, heaven) << surname;
@@ -179,20 +175,22 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", DateTime()));
+    // The calendar begins on 19 February 1901.
+    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {1901, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
-    std::vector<std::string> chart = {"农历日期：0年0月0日\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
-                                      "八字：   \r\n", "五行：\r\n", "纳音：\r\n"};
+    std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
+                                      "八字：   \r\n",   "五行：\r\n", "纳音：\r\n"};
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 14, texts.begin() + 18), balance);
 }
 
-TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnes) {
+TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) {
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
     EXPECT_EQ(texts[16], "五行缺：木  火  \r\n");
     EXPECT_EQ(texts[17], "此喜用神为:木  火  \r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4], "农历日期：2020年闰4月10日\r\n");
 }
 
 TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
@@ -206,9 +204,8 @@ TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
 struct ScoreCase {
     const char* label;
     const char* given;
-    DateTime moment;
-    int year, month, day;
-    const char* score;
+    BirthDate date;
+    int score;
 };
 
 void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.label; }
@@ -217,48 +214,46 @@ class ReportScoreOf : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(ReportScoreOf, FollowsTheGridsTheDateAndTheLackingElement) {
     const ScoreCase& c = GetParam();
-    EvaluationRequest request = Request("张", c.given, c.moment);
-    request.scoreYear = c.year, request.scoreMonth = c.month, request.scoreDay = c.day;
-    EvaluationReport report = BuildEvaluationReport(request);
-    EXPECT_EQ(report.score, c.score);
-    EXPECT_EQ(report.lines.front().text, std::string("名字总分（仅供参考）：") + c.score + "\r\n");
+    EvaluationReport report = BuildEvaluationReport(Request("张", c.given, c.date));
+    EXPECT_EQ(report.score.score, c.score);
+    EXPECT_EQ(report.lines.front().text, "名字总分（仅供参考）：" + std::to_string(c.score) + "\r\n");
+    EXPECT_NE(report.lines[1].text, "此总分已含辈分字加分\r\n");
 }
 
-// 张伟: grids 凶 凶 凶 吉, base 70. 张书嘉 and 张书伟嘉: four 吉, base 100. 张嘉书:
-// base 94. 张金: base 59. 金 and 嘉 carry 木; 伟, 书 do not. 2016-05-05 adds 13,
-// 2011-06-15 adds 4.
+// 张伟: base 59. 张书嘉 and 张书伟嘉: four 吉, base 100. 张嘉书: base 94. 张伟伟:
+// base 70. 金 and 嘉 carry 木; 伟, 书 do not. Born 1990-01-01 adds 22, on
+// 1952-08-10 adds 2 - 2 + 1 + 3 = 4.
 INSTANTIATE_TEST_SUITE_P(
     Names, ReportScoreOf,
-    ::testing::Values(
-        ScoreCase{"nothing lacking", "伟", kCompleteChart, 2016, 5, 5, "83"},
-        ScoreCase{"nothing lacking, capped", "书嘉", kCompleteChart, 2016, 5, 5, "100"},
-        ScoreCase{"a year after 2020 by its decade", "伟", kCompleteChart, 2026, 5, 5, "83"},
-        ScoreCase{"one character supplying the lacking 木", "金", kLacksWoodAndFire, 2016, 5, 5, "100"},
-        ScoreCase{"one character not supplying it", "伟", kLacksWoodAndFire, 2016, 5, 5, "83"},
-        ScoreCase{"one character not supplying it, above 99", "书嘉", DateTime(), 2016, 5, 5, "99"},
-        ScoreCase{"the last of two supplying it", "书嘉", kLacksWoodAndFire, 2016, 5, 5, "100"},
-        ScoreCase{"only the first of two supplying it", "嘉书", kLacksWoodAndFire, 2011, 6, 15, "99"},
-        ScoreCase{"neither of two supplying it", "伟伟", kLacksWoodAndFire, 2011, 6, 15, "74"},
-        ScoreCase{"the last of three supplying it", "书伟嘉", kLacksWoodAndFire, 2011, 6, 15, "100"}));
+    ::testing::Values(ScoreCase{"nothing lacking", "伟", kCompleteChart, 81},
+                      ScoreCase{"nothing lacking, capped", "书嘉", kCompleteChart, 100},
+                      ScoreCase{"one character supplying the lacking 木", "金", kLacksWoodAndFire, 100},
+                      ScoreCase{"one character not supplying it", "伟", kLacksWoodAndFire, 63},
+                      ScoreCase{"the last of two supplying it", "书嘉", kLacksWoodAndFire, 100},
+                      ScoreCase{"only the first of two supplying it", "嘉书", kLacksWoodAndFire, 99},
+                      ScoreCase{"neither of two supplying it", "伟伟", kLacksWoodAndFire, 74},
+                      ScoreCase{"the last of three supplying it", "书伟嘉", kLacksWoodAndFire, 100}));
 
-TEST(EvaluationReport, APassedScoreStandsOnlyAfterARunWithTheFixedCharacter) {
-    struct Case {
-        std::optional<std::string> passed;
-        bool fixedCharacterUsed;
-        const char* score;
-    };
-    for (const Case& c : {Case{"95分", true, "95分"}, Case{"95分", false, "83"}, Case{std::nullopt, true, "83"}}) {
-        EvaluationRequest request = Request("张", "伟");
-        request.passedScore = c.passed;
-        request.fixedCharacterUsed = c.fixedCharacterUsed;
-        EXPECT_EQ(BuildEvaluationReport(request).score, c.score);
-    }
+TEST(EvaluationReport, TheBirthDateTermComesFromTheChartsDate) {
+    // Born 1965: the decade from 1960 gives 5, the season 3; no negative year term.
+    EXPECT_EQ(BuildEvaluationReport(Request("张", "伟", {1965, 6, 15, 12, 0})).score.adjustment, 8);
+    EXPECT_EQ(BuildEvaluationReport(Request("张", "伟", {2026, 5, 5, 12, 0})).score.adjustment, 13);
 }
 
-TEST(EvaluationReport, TheStarSignComesFromItsOwnMonthAndDay) {
-    EvaluationRequest request = Request("张", "伟");
-    request.starSignMonth = 0, request.starSignDay = 0;
-    EXPECT_EQ(BuildEvaluationReport(request).lines.back().text, "0月0日\r\n\r\n\r\n\r\n");
+TEST(EvaluationReport, ANameComposedAroundAFixedCharacterIncludesItsBonusAndSaysSo) {
+    // 张德伟 born 1990-01-01, nothing lacking: 德 15, 伟 11: person 26 凶,
+    // earth 26 凶, outer 12 凶, total 37 吉: base 70, + 22 = 92, + 5 for 德.
+    NameOrigin name = Request("张", "德伟");
+    name.givenCount = 2;
+    const EvaluationReport without = BuildEvaluationReport(name);
+    name.fixed = FixedCharacter{"德", 1};
+    const EvaluationReport with = BuildEvaluationReport(name);
+    EXPECT_EQ(without.score.score, 92);
+    EXPECT_EQ(with.score.score, 97);
+    EXPECT_TRUE(with.score.fixedCharacterBonus);
+    EXPECT_EQ(with.lines[0], (ColouredLine{"名字总分（仅供参考）：97\r\n", kRed}));
+    EXPECT_EQ(with.lines[1], (ColouredLine{"此总分已含辈分字加分\r\n", kRed}));
+    EXPECT_EQ(with.lines.size(), without.lines.size() + 1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
-#include "generation/NameScore.h"
+#include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
 
@@ -50,6 +50,7 @@ struct RecordingControls : GenerationControls {
     NameSettings settings;
     struct Listed {
         std::string fullName, surname, givenName;
+        NameOrigin origin;
         int score;
         bool candidate;
         int madeBefore;  // names made before this one was listed
@@ -64,12 +65,12 @@ struct RecordingControls : GenerationControls {
         return settings;
     }
     void ListName(const ListedName& name) override {
-        listed.push_back({std::string(name.fullName), std::string(name.surname), std::string(name.givenName),
-                          name.score, name.candidate, settingsRead - 1});
+        listed.push_back({name.origin.FullName(), name.origin.surname, name.origin.givenName, name.origin, name.score,
+                          name.candidate, settingsRead - 1});
     }
     bool StopRequested() override { return settingsRead == stopAfter; }
-    void ProcessPendingEvents(int namesMade) override {
-        if (betweenNames) betweenNames(namesMade);
+    void ProcessPendingEvents(int namesListed) override {
+        if (betweenNames) betweenNames(namesListed);
     }
     std::set<std::string> Givens() const {
         std::set<std::string> givens;
@@ -84,6 +85,7 @@ PreparedRun FixtureRun(std::vector<std::string> library, int nameLimit = 5000) {
     run.library = std::move(library);
     run.seed = 7;
     run.nameLimit = nameLimit;
+    run.birthDate = kDefaultBirthDate;
     return run;
 }
 
@@ -95,18 +97,23 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
     LibraryFolder folder;
     folder.Write("zw.fne", {"丽"});
     folder.WriteBytes("zm.fne", " \r\n\r\n");  // exists, but holds no entry
+    const BirthDate good = kDefaultBirthDate;
     struct Case {
         const char* what;
         bool ticked;
         std::string fixed, surname, sex;
+        BirthDate date;
         std::string message;
-        bool icon, fixedUsed, cleared;
+        bool icon, cleared;
     } cases[] = {
-        {"fixed character empty", true, "", "", "男", "请填写固定字", true, true, false},
-        {"surname empty", true, "德", "", "男", "请填写姓氏", true, true, false},
-        {"surname blank", false, "", " \u3000 ", "女", "请填写姓氏", true, false, false},
-        {"boys' library empty", false, "", "张", "男", "字库男为空 无法生成", false, false, true},
-        {"girls' library fine", false, "", "张", "女", "", false, false, true},
+        {"fixed character empty", true, "", "", "男", good, "请填写固定字", true, false},
+        {"surname empty", true, "德", "", "男", good, "请填写姓氏", true, false},
+        {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", true, false},
+        {"a day the month does not have", false, "", "张", "女", {2015, 2, 29, 5, 0}, std::string(kBirthDateMessage), true, false},
+        {"a year before the calendar", true, "德", "张", "女", {1900, 5, 5, 5, 0}, std::string(kBirthDateMessage), true, false},
+        {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", false, true},
+        {"girls' library fine", false, "", "张", "女", good, "", false, true},
     };
     for (const Case& c : cases) {
         GenerationRequest request;
@@ -114,6 +121,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         request.fixedCharacter = c.fixed;
         request.surname = c.surname;
         request.sex = c.sex;
+        request.birthDate = c.date;
         request.libraryDirectory = folder.Path();
         GenerationStart start = StartGeneration(request);
         EXPECT_EQ(start.message.has_value(), !c.message.empty()) << c.what;
@@ -121,9 +129,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
             EXPECT_EQ(start.message->text, c.message) << c.what;
             EXPECT_EQ(start.message->informationIcon, c.icon) << c.what;
         }
-        EXPECT_EQ(start.fixedCharacterUsed, c.fixedUsed) << c.what;
         EXPECT_EQ(start.clearResultList, c.cleared) << c.what;
-        EXPECT_EQ(start.chartMoment.has_value(), c.cleared) << c.what;
+        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.what;
     }
 }
 
@@ -148,7 +155,7 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     GenerationRequest request;
     request.surname = "  张\u3000";
     request.fixedCharacter = " 德";
-    request.year = 1995, request.month = 8, request.day = 20, request.hour = 23;
+    request.birthDate = {1995, 8, 20, 23, 30};
     request.libraryFile = folder.Path() + "/mine.txt";
     request.seed = 42;
     request.nameLimit = 10;
@@ -159,10 +166,9 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     EXPECT_EQ(start.run.library, (std::vector<std::string>{"浩", "然"}));
     EXPECT_EQ(start.run.seed, 42u);
     EXPECT_EQ(start.run.nameLimit, 10);
-    const DateTime moment = DateTime::FromParts(1995, 8, 20, 23);
-    EXPECT_EQ(start.chartMoment, moment);
-    EXPECT_EQ(start.run.lackingText, ElementBalanceOf(moment).lackingText);
-    EXPECT_EQ(start.run.lackingElement, text::First(start.run.lackingText));
+    EXPECT_EQ(start.chartBirthDate, request.birthDate);
+    EXPECT_EQ(start.run.birthDate, request.birthDate);
+    EXPECT_EQ(start.run.lacking, ElementBalanceOf(DateTime::FromParts(1995, 8, 20, 23)).lacking);
 }
 
 TEST(GenerationStart, SeedNumberJoinsTheBirthDate) {
@@ -217,6 +223,14 @@ TEST(GenerationRun, PlacesTheFixedCharacterAtItsPosition) {
             else EXPECT_EQ(text::Find(name.givenName, c.fixed), 0u) << name.givenName;
             EXPECT_EQ(name.fullName, "张" + name.givenName);
             EXPECT_EQ(name.surname, "张");
+            // The row remembers how the name was made.
+            EXPECT_EQ(name.origin.givenCount, c.count);
+            EXPECT_EQ(name.origin.birthDate, kDefaultBirthDate);
+            if (c.at) {
+                EXPECT_EQ(name.origin.fixed, (FixedCharacter{c.fixed, static_cast<int>(c.at)}));
+            } else {
+                EXPECT_FALSE(name.origin.fixed.has_value());
+            }
         }
     }
 }
@@ -253,6 +267,7 @@ TEST(GenerationRun, EndsAfterMoreThanFiveHundredRepeatsInARow) {
     outcome = GenerateNames(FixtureRun({"浩"}), single);
     EXPECT_EQ(outcome.ended, GenerationEnd::Repeats);
     EXPECT_EQ(outcome.namesMade, 502);
+    EXPECT_EQ(outcome.namesListed, 1);
     EXPECT_EQ(single.listed.size(), 1u);
 }
 
@@ -268,27 +283,24 @@ TEST(GenerationRun, ListsEachNameOnceUpToTheLimit) {
 }
 
 TEST(GenerationRun, CandidatesReachTheThreshold) {
-    // One name, with a birth year chosen to land it exactly on the score
-    // wanted: up to 1980 each year earlier takes one point off.
-    NameScoreInputs name;
-    name.surname = "张";
-    name.givenCount = 1;
-    name.picks = {"正"};
-    name.givenName = "正";
-    name.year = 1970, name.month = 6, name.day = 15;  // adjustment 3
-    const int base = ScoreGeneratedName(name).score - 3;
-    ASSERT_GT(base, 62);
+    // One name, listed with its score; a threshold equal to it makes a
+    // candidate, one point more does not.
+    RecordingControls scored;
+    scored.settings.givenCount = 1;
+    GenerateNames(FixtureRun({"正"}), scored);
+    ASSERT_EQ(scored.listed.size(), 1u);
+    const int score = scored.listed[0].score;
     struct Case {
-        int score;
+        int threshold;
         bool ticked, candidate;
-    } cases[] = {{75, true, true}, {74, true, false}, {75, false, false}};
+    } cases[] = {{score, true, true}, {score + 1, true, false}, {score, false, false}};
     for (const Case& c : cases) {
         RecordingControls controls;
-        controls.settings = {1, false, 1, 1970 + (c.score - 3 - base), 6, 15, c.ticked, 75};
+        controls.settings = {1, false, 1, c.ticked, c.threshold};
         GenerateNames(FixtureRun({"正"}), controls);
         ASSERT_EQ(controls.listed.size(), 1u);
-        EXPECT_EQ(controls.listed[0].score, c.score);
-        EXPECT_EQ(controls.listed[0].candidate, c.candidate) << c.score << " " << c.ticked;
+        EXPECT_EQ(controls.listed[0].score, score);
+        EXPECT_EQ(controls.listed[0].candidate, c.candidate) << c.threshold << " " << c.ticked;
     }
 }
 
@@ -336,9 +348,13 @@ TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
     EXPECT_TRUE(beyond15Bits);
 }
 
-TEST(GenerationRun, CandidateText) {
+TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(NameCandidateText("张浩然", 86), "张浩然[86分]");
     EXPECT_EQ(NameCandidateText("张浩", -3), "张浩[-3分]");
+    EXPECT_EQ(ProgressText(454), "已生成名字：454");
+    EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}), "已生成名字：4871");
+    EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}), "已生成名字：12");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}), "字库组合已用尽，共生成 454 个名字");
 }
 
 TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {

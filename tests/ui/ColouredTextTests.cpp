@@ -16,11 +16,11 @@ QTextCharFormat FormatAt(const QTextEdit& box, int position) {
     return cursor.charFormat();
 }
 
-TEST(ColourOf, ReadsTheRedGreenBlueBytesFromLowToHigh) {
+TEST(ColourOf, TakesRedGreenAndBlueAsTheyAre) {
     EXPECT_EQ(ColourOf(kBlue), QColor(0, 0, 255));
     EXPECT_EQ(ColourOf(kRed), QColor(255, 0, 0));
     EXPECT_EQ(ColourOf(kMagenta), QColor(255, 0, 255));
-    EXPECT_EQ(ColourOf(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(ColourOf(Rgb{0x12, 0x34, 0x56}), QColor(0x12, 0x34, 0x56));
 }
 
 TEST(AppendColouredText, AppendsEachTextInItsColourInSongNinePoint) {

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "MainWindowHarness.h"
+#include "evaluation/EvaluationReport.h"
 #include "ui/ColouredText.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/NameList.h"
@@ -15,27 +16,44 @@
 namespace velorin::ui {
 namespace {
 
-TEST(RowScore, IsWhatFollowsTheOneOpeningBracketWithoutClosingOnes) {
-    struct Case {
-        const char* caption;
-        std::optional<std::string> score;
-    };
-    const Case cases[] = {
-        {"张浩然[86分]", "86分"}, {"张浩然[86分]]", "86分"}, {"[86分]", "86分"},
-        {"张浩然", std::nullopt}, {"张浩然[", std::nullopt}, {"张[浩然[86分]", std::nullopt},
-    };
-    for (const Case& row : cases) EXPECT_EQ(RowScore(row.caption), row.score) << row.caption;
+TEST(TypedName, TakesTheNameWithoutBlanksAndItsOwnDate) {
+    const TypedName typed = TypedNameOf(" 张　", "伟 ", {"2000", "3", "21", "8", "30"});
+    ASSERT_TRUE(typed.name.has_value());
+    EXPECT_EQ(typed.name->surname, "张");
+    EXPECT_EQ(typed.name->givenName, "伟");
+    EXPECT_EQ(typed.name->givenCount, 1);
+    EXPECT_FALSE(typed.name->fixed.has_value());
+    EXPECT_EQ(typed.name->birthDate, (BirthDate{2000, 3, 21, 8, 30}));
 }
 
-TEST(TypedNameRequest, TakesTheScoreTermFromTheNamingDateAndTheRestFromItsOwn) {
-    const BirthDateTexts evaluationDate{"2000", "3", "21", "8", "30"};
-    const BirthDateTexts namingDate{"2016", "5", "5", "5", "5"};
-    const EvaluationRequest request = TypedNameRequest("张", "伟", evaluationDate, namingDate, true);
-    EXPECT_EQ(request.birthMoment, DateTime::FromParts(2000, 3, 21, 8));
-    EXPECT_EQ(std::tie(request.scoreYear, request.scoreMonth, request.scoreDay), std::tuple(2016, 5, 5));
-    EXPECT_EQ(std::tie(request.starSignMonth, request.starSignDay), std::tuple(3, 21));
-    EXPECT_EQ(request.passedScore, std::nullopt);
-    EXPECT_TRUE(request.fixedCharacterUsed);
+TEST(TypedName, SaysWhatIsWanting) {
+    const BirthDateTexts good{"2016", "5", "5", "5", "0"};
+    struct Case {
+        const char *surname, *given;
+        BirthDateTexts date;
+        std::string_view message;
+    } cases[] = {
+        {"", "伟", good, "请填写姓氏"},
+        {"  ", "伟", good, "请填写姓氏"},
+        {"张", "", good, "请填写名字"},
+        {"张", " 　 ", good, "请填写名字"},
+        {"张", "伟", {"abc", "5", "5", "5", "0"}, kBirthDateMessage},
+        {"张", "伟", {"2016", "13", "5", "5", "0"}, kBirthDateMessage},
+        {"张", "伟", {"2016", "2", "30", "5", "0"}, kBirthDateMessage},
+        {"张", "伟", {"2016", "5", "5", "24", "0"}, kBirthDateMessage},
+        {"张", "伟", {"2016", "5", "5", "5", "60"}, kBirthDateMessage},
+        {"张", "伟", {"2016", "99999999999", "99999999999", "5", "0"}, kBirthDateMessage},
+    };
+    for (const Case& c : cases) {
+        const TypedName typed = TypedNameOf(c.surname, c.given, c.date);
+        EXPECT_FALSE(typed.name.has_value()) << c.surname << c.given << c.date.month;
+        EXPECT_EQ(typed.message, c.message) << c.surname << c.given << c.date.month;
+    }
+}
+
+TEST(BirthDateTexts, ReadAndWrittenBackAsNumbers) {
+    EXPECT_EQ(BirthDateOf({"２０１６", " 5", "05", "", "x"}), (BirthDate{2016, 5, 5, 0, 0}));
+    EXPECT_EQ(TextsOf({2016, 5, 5, 5, 0}), (BirthDateTexts{"2016", "5", "5", "5", "0"}));
 }
 
 class EvaluationEntryTest : public ::testing::Test, public MainWindowHarness {
@@ -55,11 +73,14 @@ protected:
     }
     // The report as the box shows it.
     QString Shown() { return Find<QTextEdit>("超级编辑框1")->toPlainText(); }
-    // The report of a request, as the box would show it.
-    static QString ReportOf(const EvaluationRequest& request) {
+    // The report of a name, as the box would show it.
+    static QString ReportOf(const NameOrigin& name) {
         QTextEdit box;
-        ShowColouredLines(&box, BuildEvaluationReport(request).lines);
+        ShowColouredLines(&box, BuildEvaluationReport(name).lines);
         return box.toPlainText();
+    }
+    static NameOrigin Typed(const char* surname, const char* given, const BirthDateTexts& date) {
+        return *TypedNameOf(surname, given, date).name;
     }
     // The way a mouse double-clicks: a click, then a second press that comes
     // as a double-click.
@@ -76,71 +97,86 @@ protected:
     const BirthDateTexts evaluationDate{"1999", "12", "25", "1", "0"};
 };
 
-TEST_F(EvaluationEntryTest, ButtonEvaluatesTheTypedNameWithTheDateSplitBetweenThePages) {
-    Find<QLineEdit>("编辑框_性2")->setText("张");
-    Find<QLineEdit>("编辑框_名2")->setText("伟");
+TEST_F(EvaluationEntryTest, ButtonEvaluatesTheTypedNameAllByItsOwnDate) {
+    Find<QLineEdit>("编辑框_性2")->setText(" 张　");
+    Find<QLineEdit>("编辑框_名2")->setText("伟 ");
     SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
     Find<QPushButton>("按钮_分析")->click();
 
-    const QString expected = ReportOf(TypedNameRequest("张", "伟", evaluationDate, namingDate, false));
-    EXPECT_EQ(Shown(), expected);
-    // A report from the other page's date would read differently.
-    EXPECT_NE(Shown(), ReportOf(TypedNameRequest("张", "伟", namingDate, evaluationDate, false)));
+    EXPECT_EQ(Shown(), ReportOf(Typed("张", "伟", evaluationDate)));
+    // A report from the naming page's date would read differently.
+    EXPECT_NE(Shown(), ReportOf(Typed("张", "伟", namingDate)));
     EXPECT_EQ(Page(), 0);  // the button leaves the page as it is
+    EXPECT_TRUE(desktop.messages.empty());
 
     QTextCursor firstLine(Find<QTextEdit>("超级编辑框1")->document());
     firstLine.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     EXPECT_EQ(firstLine.charFormat().foreground().color(), ColourOf(kRed));
 }
 
-TEST_F(EvaluationEntryTest, ButtonEvaluatesTheNameWithoutTheBlanksTypedAroundIt) {
-    Find<QLineEdit>("编辑框_性2")->setText(" 张　");
-    Find<QLineEdit>("编辑框_名2")->setText("伟 ");
-    SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
-    Find<QPushButton>("按钮_分析")->click();
-    EXPECT_EQ(Shown(), ReportOf(TypedNameRequest("张", "伟", evaluationDate, namingDate, false)));
-}
-
-TEST_F(EvaluationEntryTest, ButtonDoesNothingWithoutBothNames) {
+TEST_F(EvaluationEntryTest, ButtonSaysWhatIsWantingAndKeepsTheEarlierReport) {
     Find<QTextEdit>("超级编辑框1")->setPlainText("earlier report");
-    for (auto [surname, givenName] : {std::pair{"张", ""}, {"", "伟"}, {"张", " 　 "}, {"  ", "伟"}}) {
-        Find<QLineEdit>("编辑框_性2")->setText(surname);
-        Find<QLineEdit>("编辑框_名2")->setText(givenName);
+    struct Case {
+        const char *surname, *given, *month;
+        QString message;
+    } cases[] = {
+        {"张", "", "12", "请填写名字"},
+        {"", "伟", "12", "请填写姓氏"},
+        {"张", " 　 ", "12", "请填写名字"},
+        {"张", "伟", "13", "出生日期有误，请检查年、月、日、时"},
+        {"张", "伟", "99999999999", "出生日期有误，请检查年、月、日、时"},
+    };
+    SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
+    for (const Case& c : cases) {
+        desktop.messages.clear();
+        Find<QLineEdit>("编辑框_性2")->setText(c.surname);
+        Find<QLineEdit>("编辑框_名2")->setText(c.given);
+        Find<QLineEdit>("编辑框3")->setText(c.month);
         Find<QPushButton>("按钮_分析")->click();
         EXPECT_EQ(Shown(), "earlier report");
+        EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{c.message, MessageIcon::Information}}))
+            << c.surname << c.given << c.month;
+        EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), QString::fromUtf8(c.given));
     }
 }
 
-TEST_F(EvaluationEntryTest, DoubleClickedRowIsEvaluatedAsItWasMade) {
-    struct Case {
-        const char* list;
-        bool copiesDate;
-    };
-    for (const Case& test : {Case{"超级列表框1", false}, Case{"列表框1", true}}) {
+TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) {
+    NameOrigin made;
+    made.surname = "张";
+    made.givenName = "德然";
+    made.givenCount = 2;
+    made.fixed = FixedCharacter{"德", 1};
+    made.birthDate = BirthDateOf(namingDate);
+    for (const char* list : {"超级列表框1", "列表框1"}) {
         SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
+        Find<QLineEdit>("编辑框_性2")->setText("王");
+        Find<QLineEdit>("编辑框_名2")->setText("五");
         Find<QTabWidget>("选择夹1")->setCurrentIndex(0);
         Find<QToolBar>("工具条1")->actions().at(0)->setChecked(true);
-        // The surname and count boxes have changed since the row was made.
+        // The surname, count and date boxes have changed since the row was made.
         Find<QLineEdit>("编辑框_姓")->setText("李");
         Find<QComboBox>("组合框_个数")->setCurrentText("1");
-        state.fixedCharacterUsed = true;  // the row's score then stands
-        Find<NameList>(test.list)->AddName("张浩然[86分]", "张", "浩然");
-        DoubleClick(test.list, 0);
+        Find<QLineEdit>("编辑框7")->setText("2001");
+        const int score = BuildEvaluationReport(made).score.score;
+        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made);
+        DoubleClick(list, 0);
 
-        const BirthDateTexts starSignDate = test.copiesDate ? namingDate : evaluationDate;
-        EXPECT_EQ(EvaluationDate(), starSignDate) << test.list;
-        EXPECT_EQ(Shown(), ReportOf(RowRequest("张", "浩然", "86分", namingDate, starSignDate, true))) << test.list;
-        EXPECT_TRUE(Shown().contains("86分")) << test.list;
-        EXPECT_EQ(Page(), 1) << test.list;
-        EXPECT_TRUE(ToolbarPressed(1)) << test.list;
+        EXPECT_EQ(Find<QLineEdit>("编辑框_性2")->text(), "张") << list;
+        EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "德然") << list;
+        EXPECT_EQ(EvaluationDate(), (BirthDateTexts{"2018", "7", "9", "13", "30"})) << list;
+        EXPECT_EQ(Shown(), ReportOf(made)) << list;
+        EXPECT_TRUE(Shown().startsWith(QString("名字总分（仅供参考）：%1\n此总分已含辈分字加分\n").arg(score))) << list;
+        EXPECT_EQ(Page(), 1) << list;
+        EXPECT_TRUE(ToolbarPressed(1)) << list;
+        Find<NameList>(list)->Clear();
     }
 }
 
-TEST_F(EvaluationEntryTest, DoubleClickOnARowWithoutOneBracketDoesNothing) {
+TEST_F(EvaluationEntryTest, DoubleClickOnARowThatRemembersNoNameDoesNothing) {
     Find<QTextEdit>("超级编辑框1")->setPlainText("earlier report");
     SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
     for (const char* list : {"超级列表框1", "列表框1"}) {
-        Find<NameList>(list)->AddName("张浩然86分", "张", "浩然");
+        Find<NameList>(list)->AddName("张浩然[86分]");
         DoubleClick(list, 0);
         EXPECT_EQ(Shown(), "earlier report") << list;
         EXPECT_EQ(EvaluationDate(), evaluationDate) << list;

@@ -34,7 +34,7 @@ struct GenerationHarness : MainWindowHarness {
     QStringList Rows(const char* listName) { return Find<NameList>(listName)->Captions(); }
     bool Idle() { return Find<QPushButton>("按钮1")->isEnabled() && !Find<QPushButton>("按钮2")->isEnabled(); }
     // The names made so far, as the progress bar under the pages shows them.
-    int NamesMadeShown() { return Find<QProgressBar>("进度条_生成")->value(); }
+    QString ProgressShown() { return Find<QProgressBar>("进度条_生成")->text(); }
     // Runs `act` with the number of the row just added to the result list.
     void WhenListed(std::function<void(int row)> act) {
         auto* results = Find<NameList>("超级列表框1");
@@ -60,10 +60,14 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
     ASSERT_EQ(results->Count(), 3);  // the three names, then only repeats until the run gives up
     QStringList givenNames;
     for (int row = 0; row < results->Count(); ++row) {
-        const QString given = results->GivenName(row);
+        const NameOrigin* made = results->Origin(row);
+        ASSERT_NE(made, nullptr);
+        const QString given = QString::fromStdString(made->givenName);
         const QString caption = results->Caption(row);
         givenNames << given;
-        EXPECT_EQ(results->Surname(row), "张");
+        EXPECT_EQ(made->surname, "张");
+        EXPECT_EQ(made->givenCount, 1);
+        EXPECT_EQ(made->birthDate, kDefaultBirthDate);
         EXPECT_TRUE(caption.startsWith("张" + given + "[")) << caption.toStdString();
         EXPECT_TRUE(caption.endsWith("分]")) << caption.toStdString();
     }
@@ -72,7 +76,21 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
     expected.sort();
     EXPECT_EQ(givenNames, expected);
     EXPECT_TRUE(Idle());
-    EXPECT_GT(NamesMadeShown(), 500);  // more than 500 repeats in a row ended it
+    // More than 500 repeats in a row ended it, and the window says so.
+    EXPECT_EQ(ProgressShown(), "字库组合已用尽，共生成 3 个名字");
+}
+
+TEST_F(GenerationWindowTest, ProgressCountsTheListedNames) {
+    EXPECT_EQ(ProgressShown(), "已生成名字：0");
+    WriteLibrary("zm.fne", manyEntries);
+    QStringList shown;
+    WhenListed([&](int row) {
+        shown << ProgressShown();
+        if (row == 2) Find<QPushButton>("按钮2")->click();
+    });
+    Start();
+    EXPECT_EQ(shown, (QStringList{"已生成名字：0", "已生成名字：1", "已生成名字：2"}));
+    EXPECT_EQ(ProgressShown(), "已生成名字：3");
 }
 
 TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
@@ -108,18 +126,22 @@ TEST_F(GenerationWindowTest, StopHandledBetweenNamesEndsTheRunAfterTheNextName) 
     WriteLibrary("zm.fne", manyEntries);
     auto* stop = Find<QPushButton>("按钮2");
     bool runningWhileListing = true;
-    int madeWhenStopped = -1;
+    int listedWhenStopped = -1;
     WhenListed([&](int row) {
-        runningWhileListing &= madeWhenStopped >= 0 || (!Find<QPushButton>("按钮1")->isEnabled() && stop->isEnabled());
+        runningWhileListing &= listedWhenStopped >= 0 || (!Find<QPushButton>("按钮1")->isEnabled() && stop->isEnabled());
         if (row != 2) return;
         // The user's click waits among the pending events while the third
         // name is made.
-        madeWhenStopped = NamesMadeShown() + 1;
+        listedWhenStopped = row + 1;
         QMetaObject::invokeMethod(stop, &QPushButton::click, Qt::QueuedConnection);
     });
     Start();
     EXPECT_TRUE(runningWhileListing);
-    EXPECT_EQ(NamesMadeShown(), madeWhenStopped + 1);
+    // One more name was made, listed unless it was a repeat.
+    const int listed = Find<NameList>("超级列表框1")->Count();
+    EXPECT_GE(listed, listedWhenStopped);
+    EXPECT_LE(listed, listedWhenStopped + 1);
+    EXPECT_EQ(ProgressShown(), QString("已生成名字：%1").arg(listed));
     EXPECT_TRUE(Idle());
 }
 
@@ -148,8 +170,8 @@ TEST_F(GenerationWindowTest, InputsChangedDuringARunCountFromTheNextName) {
     Start();
     auto* results = Find<NameList>("超级列表框1");
     ASSERT_EQ(results->Count(), 4);
-    EXPECT_EQ(results->GivenName(1).size(), 2);
-    EXPECT_EQ(results->GivenName(3).size(), 3);
+    EXPECT_EQ(results->Origin(1)->givenCount, 2);
+    EXPECT_EQ(results->Origin(3)->givenCount, 3);
 }
 
 TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
@@ -165,6 +187,16 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
          {"请填写固定字", MessageIcon::Information}, false},
         {"surname blank", [](GenerationHarness& t) { t.Type("编辑框_姓", " \u3000"); },
          {"请填写姓氏", MessageIcon::Information}, false},
+        {"year typed as letters", [](GenerationHarness& t) { t.Type("编辑框7", "abc"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
+        {"month beyond any number", [](GenerationHarness& t) { t.Type("编辑框8", "99999999999"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
+        {"a day April does not have", [](GenerationHarness& t) { t.Type("编辑框8", "4"), t.Type("编辑框9", "31"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
+        {"hour 24", [](GenerationHarness& t) { t.Type("编辑框11", "24"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
+        {"minute 60", [](GenerationHarness& t) { t.Type("编辑框10", "60"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
         {"boys' library missing", [](GenerationHarness&) {}, {"字库男不存在 无法生成", MessageIcon::None}, true},
         {"girls' library missing", [](GenerationHarness& t) { t.Select("组合框_性别", "女"); },
          {"字库女不存在 无法生成", MessageIcon::None}, true},
@@ -184,7 +216,7 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
     }
 }
 
-TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartMoment) {
+TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate) {
     WriteLibrary("zm.fne", manyEntries);
     Find<QCheckBox>("选择框1")->setChecked(true);
     Type("编辑框_固定字", "德");
@@ -195,13 +227,15 @@ TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartMome
     Type("编辑框11", "4");
 
     Start();
-    EXPECT_TRUE(state.fixedCharacterUsed);
-    EXPECT_TRUE(state.chartMoment.IsZero());  // the chart was not asked for
+    EXPECT_FALSE(state.chartBirthDate.has_value());  // the chart was not asked for
     for (const QString& row : Rows("超级列表框1")) EXPECT_EQ(row.mid(2, 1), "德") << row.toStdString();
+    const NameOrigin* made = Find<NameList>("超级列表框1")->Origin(0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->fixed, (FixedCharacter{"德", 2}));
 
     state.chartRequested = true;
     Start();
-    EXPECT_EQ(state.chartMoment, DateTime::FromParts(2020, 2, 3, 4));
+    EXPECT_EQ(state.chartBirthDate, (BirthDate{2020, 2, 3, 4, 0}));
 }
 
 TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {

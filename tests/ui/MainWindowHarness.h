@@ -3,7 +3,7 @@
 // means to reach its controls by the names of the window's form.
 #include <gtest/gtest.h>
 
-#include "app/SharedState.h"
+#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "RecordingDesktop.h"
 
@@ -17,7 +17,7 @@ struct MainWindowHarness {
         return control;
     }
 
-    app::SharedState state;
+    SharedState state;
     RecordingDesktop desktop;
     MainWindow window{state, desktop};
 };

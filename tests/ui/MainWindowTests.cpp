@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, StartsOnTheNamingPageReadyToRun) {
     EXPECT_EQ(window.windowTitle(), "Velorin v27.0");
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(Pages()->currentIndex(), 0);
-    const QStringList captions = {"宝宝取名", "姓名评测", "81树立", "三才表", "ww"};
+    const QStringList captions = {"宝宝取名", "姓名评测", "81数理", "三才表", "使用帮助"};
     ASSERT_EQ(Pages()->count(), captions.size());
     for (int page = 0; page < Pages()->count(); ++page) EXPECT_EQ(Pages()->tabText(page), captions[page]);
 
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
         QString text;
     };
     const Case edits[] = {{"编辑框_姓", "张"}, {"编辑框_固定字", ""}, {"编辑框7", "2016"}, {"编辑框8", "5"},
-                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "5"},   {"编辑框1", "75"},
+                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框1", "75"},
                           {"编辑框_性2", ""},  {"编辑框_名2", ""},    {"编辑框2", ""},     {"编辑框13", ""}};
     for (const Case& edit : edits) EXPECT_EQ(Find<QLineEdit>(edit.name)->text(), edit.text) << edit.name;
 
@@ -94,14 +94,6 @@ TEST_F(MainWindowTest, ReferencePagesShowTheirTexts) {
     EXPECT_TRUE(Find<QPlainTextEdit>("编辑框4")->toPlainText().startsWith("问：我都生成名字好久了"));
 }
 
-TEST_F(MainWindowTest, CreationFillsTheCycleElementTable) {
-    ASSERT_EQ(state.cycleElementTable.Count(), 60);
-    EXPECT_EQ(state.cycleElementTable.Entry(1), "木,水,");
-    EXPECT_EQ(state.cycleElementTable.Entry(3), "火,木,");
-    EXPECT_EQ(state.cycleElementTable.Entry(59), "水,土,");
-    EXPECT_EQ(state.cycleElementTable.Entry(60), "水,水,");
-}
-
 TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
     struct Case {
         int button;
@@ -111,7 +103,7 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
     const Case cases[] = {
         {2, 2, {}}, {3, 3, {}}, {7, 4, {}}, {0, 0, {}},
         // Window buttons leave the page as it was.
-        {4, 0, "汉字五行查询"}, {5, 0, "星座查询"}, {6, 0, "皮肤"}, {1, 1, {}},
+        {4, 0, "汉字五行查询"}, {5, 0, "星座查询"}, {6, 0, "生辰八字"}, {1, 1, {}},
     };
     for (const Case& click : cases) {
         desktop.dialogTitles.clear();

@@ -39,7 +39,7 @@ TEST(StarSignWindow, OpensOnTheFirstOfJanuaryAndLooksTheDayUp) {
     EXPECT_EQ(result->text(), "");
 
     Find<QPushButton>(*window, "按钮1")->click();
-    EXPECT_EQ(result->text(), "1月1日\n魔蝎座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
+    EXPECT_EQ(result->text(), "1月1日\n摩羯座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
                               "是一个：喜欢从容不迫、深思熟虑的人");
 
     month->setCurrentText("4");
@@ -75,11 +75,11 @@ std::vector<std::string> BlocksOf(const QTextEdit& box) {
     return blocks;
 }
 
-TEST(BirthChartWindow, ShowsTheEmptyChartInBlueForTheZeroMoment) {
-    auto window = CreateBirthChartWindow(nullptr, DateTime());
-    EXPECT_EQ(window->windowTitle(), "皮肤");
+TEST(BirthChartWindow, ShowsTheEmptyChartInBlueBeforeAnyRunStoredADate) {
+    auto window = CreateBirthChartWindow(nullptr, std::nullopt);
+    EXPECT_EQ(window->windowTitle(), "生辰八字");
     auto* box = Find<QTextEdit>(*window, "生辰八字超级编辑框");
-    std::vector<std::string> expected = {"属相：", "四柱：年 月 日 时", "八字：   ", "五行：", "纳音：", "五行： ",
+    std::vector<std::string> expected = {"出生时间：无", "属相：", "四柱：年 月 日 时", "八字：   ", "五行：", "纳音：", "五行： ",
                                      "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
                                      "五行缺：金  木  水  火  土  ", "此喜用神为:金  木  水  火  土  ", ""};
     EXPECT_EQ(BlocksOf(*box), expected);
@@ -89,15 +89,16 @@ TEST(BirthChartWindow, ShowsTheEmptyChartInBlueForTheZeroMoment) {
     }
 }
 
-TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGiven) {
-    DateTime moment = DateTime::FromParts(1990, 1, 1, 12);
-    auto window = CreateBirthChartWindow(nullptr, moment);
-    BirthChartLines chart = BirthChartLinesOf(moment);
+TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
+    const BirthDate date{1990, 1, 1, 12, 30};
+    auto window = CreateBirthChartWindow(nullptr, date);
+    BirthChartLines chart = BirthChartLinesOf(MomentOf(date));
     std::vector<std::string> blocks = BlocksOf(*Find<QTextEdit>(*window, "生辰八字超级编辑框"));
-    ASSERT_EQ(blocks.size(), 10u);
-    EXPECT_EQ(blocks[0], "属相：蛇");
-    EXPECT_EQ(blocks[1], "四柱：己巳年 丙子月 丙寅日 甲午时");
-    EXPECT_EQ(blocks[8] + "\r\n", chart.balanceLines[3]);
+    ASSERT_EQ(blocks.size(), 11u);
+    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时");
+    EXPECT_EQ(blocks[1], "属相：蛇");
+    EXPECT_EQ(blocks[2], "四柱：己巳年 丙子月 丙寅日 甲午时");
+    EXPECT_EQ(blocks[9] + "\r\n", chart.balanceLines[3]);
 }
 
 // Runs store their birth moment only once the window has been asked for, and
@@ -126,9 +127,11 @@ TEST(BirthChartWindow, ShowsTheMomentOfARunStartedAfterItWasFirstOpened) {
     run();
     openChart();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0][0], "属相：");
-    EXPECT_EQ(shown[1][0], "属相：蛇");
-    EXPECT_EQ(shown[1][1], "四柱：己巳年 丙子月 丙寅日 甲午时");
+    EXPECT_EQ(shown[0][0], "出生时间：无");
+    EXPECT_EQ(shown[0][1], "属相：");
+    EXPECT_EQ(shown[1][0], "出生时间：1990年1月1日12时");
+    EXPECT_EQ(shown[1][1], "属相：蛇");
+    EXPECT_EQ(shown[1][2], "四柱：己巳年 丙子月 丙寅日 甲午时");
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A baby's birth date and time as the date boxes give it, and the check that
+// it is a real moment the calendar covers.
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+namespace velorin {
+
+struct BirthDate {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    friend bool operator==(const BirthDate&, const BirthDate&) = default;
+};
+
+// What the date boxes of the naming page hold at start: 2016-05-05 05:00.
+inline constexpr BirthDate kDefaultBirthDate{2016, 5, 5, 5, 0};
+
+// The years the calendar covers.
+inline constexpr int kFirstBirthYear = 1901;
+inline constexpr int kLastBirthYear = 2048;
+
+// The message for a date that fails the check.
+inline constexpr std::string_view kBirthDateMessage = "出生日期有误，请检查年、月、日、时";
+
+// A year 1901..2048, a month 1..12, a day the month has, an hour 0..23 and
+// a minute 0..59.
+bool IsValidBirthDate(const BirthDate& date);
+
+// The moment of the chart: the date and hour, minutes 0.
+DateTime MomentOf(const BirthDate& date);
+
+}  // namespace velorin

@@ -1,0 +1,43 @@
+#include "numerology/Element.h"
+
+#include "text/Utf8Text.h"
+
+namespace velorin {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kElementNames = {"金", "木", "水", "火", "土"};
+
+bool IsBlank(std::string_view character) { return character == " " || character == "\u3000" || character == "\t"; }
+
+}  // namespace
+
+std::string_view ElementName(Element element) { return kElementNames[IndexOf(element)]; }
+
+std::optional<Element> ElementNamed(std::string_view text) {
+    const std::string trimmed = text::TrimBlanks(text);
+    for (Element element : kElementOrder) {
+        if (trimmed == ElementName(element)) return element;
+    }
+    return std::nullopt;
+}
+
+std::optional<Element> ElementSet::First() const {
+    for (Element element : kElementOrder) {
+        if (Contains(element)) return element;
+    }
+    return std::nullopt;
+}
+
+std::optional<ElementSet> ElementSetNamed(std::string_view text) {
+    ElementSet set;
+    for (const std::string& character : text::Characters(text)) {
+        if (IsBlank(character)) continue;
+        const std::optional<Element> element = ElementNamed(character);
+        if (!element) return std::nullopt;
+        set.Insert(*element);
+    }
+    return set;
+}
+
+}  // namespace velorin

@@ -1,0 +1,34 @@
+#include "numerology/Luck.h"
+
+#include <array>
+
+#include "lookups/Number81Table.h"
+
+namespace velorin {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kLuckNames = {"吉", "半吉", "凶"};
+
+}  // namespace
+
+std::string_view LuckName(Luck luck) { return kLuckNames[static_cast<std::size_t>(luck)]; }
+
+std::optional<Luck> LuckNamed(std::string_view grade) {
+    for (Luck luck : {Luck::Good, Luck::HalfGood, Luck::Bad}) {
+        if (grade == LuckName(luck)) return luck;
+    }
+    return std::nullopt;
+}
+
+std::optional<Luck> LuckOf(int number) {
+    // Read once: scoring asks for four grades a name.
+    static const std::array<std::optional<Luck>, 82> kGrades = [] {
+        std::array<std::optional<Luck>, 82> grades{};
+        for (int n = 1; n <= 81; ++n) grades[static_cast<std::size_t>(n)] = LuckNamed(Number81Table::Carried().GradeOf(n));
+        return grades;
+    }();
+    return number >= 1 && number <= 81 ? kGrades[static_cast<std::size_t>(number)] : std::nullopt;
+}
+
+}  // namespace velorin

@@ -1,0 +1,29 @@
+#pragma once
+// How a name was made: enough to score it again and to write its report
+// exactly as the list showed it.
+#include <optional>
+#include <string>
+
+#include "numerology/BirthDate.h"
+
+namespace velorin {
+
+// The generation-name character (辈分字) a name was composed around.
+struct FixedCharacter {
+    std::string character;
+    int position = 1;  // its place in the given name, 1..3
+    friend bool operator==(const FixedCharacter&, const FixedCharacter&) = default;
+};
+
+struct NameOrigin {
+    std::string surname;
+    std::string givenName;  // as composed, the fixed character in place
+    int givenCount = 0;     // the given-name characters asked for, 1..3
+    std::optional<FixedCharacter> fixed;
+    BirthDate birthDate;
+
+    std::string FullName() const { return surname + givenName; }
+    friend bool operator==(const NameOrigin&, const NameOrigin&) = default;
+};
+
+}  // namespace velorin

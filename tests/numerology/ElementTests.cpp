@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "numerology/BirthDate.h"
+#include "numerology/Element.h"
+#include "numerology/Luck.h"
+
+namespace velorin {
+namespace {
+
+TEST(Element, NamesReadBackInTheOrderMetalWoodWaterFireEarth) {
+    std::string names;
+    for (Element element : kElementOrder) {
+        names += ElementName(element);
+        EXPECT_EQ(ElementNamed(ElementName(element)), element);
+    }
+    EXPECT_EQ(names, "金木水火土");
+    EXPECT_EQ(ElementNamed(" 木\u3000"), Element::Wood);
+    for (const char* other : {"", "木火", "金,", "x"}) EXPECT_FALSE(ElementNamed(other).has_value()) << other;
+}
+
+TEST(ElementSet, FirstMemberInTheFixedOrder) {
+    ElementSet set;
+    EXPECT_TRUE(set.Empty());
+    EXPECT_FALSE(set.First().has_value());
+    set.Insert(Element::Fire);
+    set.Insert(Element::Wood);
+    EXPECT_EQ(set.First(), Element::Wood);
+    EXPECT_TRUE(set.Contains(Element::Fire));
+    EXPECT_FALSE(set.Contains(Element::Metal));
+    EXPECT_EQ(ElementSet::All().First(), Element::Metal);
+}
+
+TEST(ElementSet, ReadFromElementCharactersWithBlanks) {
+    ElementSet woodAndFire;
+    woodAndFire.Insert(Element::Wood);
+    woodAndFire.Insert(Element::Fire);
+    EXPECT_EQ(ElementSetNamed("木  火  "), woodAndFire);
+    EXPECT_EQ(ElementSetNamed("火木"), woodAndFire);
+    EXPECT_EQ(ElementSetNamed(""), ElementSet());
+    EXPECT_EQ(ElementSetNamed("金  木  水  火  土  "), ElementSet::All());
+    for (const char* other : {"木,火", "wood", "木  x"}) EXPECT_FALSE(ElementSetNamed(other).has_value()) << other;
+}
+
+TEST(Luck, GradesOfTheCarriedTable) {
+    EXPECT_EQ(LuckOf(1), Luck::Good);
+    EXPECT_EQ(LuckOf(2), Luck::Bad);
+    EXPECT_EQ(LuckOf(17), Luck::HalfGood);
+    EXPECT_EQ(LuckOf(81), Luck::Good);
+    for (int outside : {0, -1, 82}) EXPECT_FALSE(LuckOf(outside).has_value()) << outside;
+    EXPECT_EQ(LuckNamed("半吉"), Luck::HalfGood);
+    EXPECT_FALSE(LuckNamed("大吉").has_value());
+}
+
+TEST(BirthDate, CheckOfEveryField) {
+    EXPECT_TRUE(IsValidBirthDate(kDefaultBirthDate));
+    const struct {
+        BirthDate date;
+        bool valid;
+    } cases[] = {
+        {{1901, 1, 1, 0, 0}, true},     {{2048, 12, 31, 23, 59}, true}, {{1900, 12, 31, 12, 0}, false},
+        {{2049, 1, 1, 0, 0}, false},    {{0, 5, 5, 5, 0}, false},       {{2016, 0, 5, 5, 0}, false},
+        {{2016, 13, 5, 5, 0}, false},   {{2016, 2, 29, 5, 0}, true},    {{2015, 2, 29, 5, 0}, false},
+        {{2016, 4, 31, 5, 0}, false},   {{2016, 5, 0, 5, 0}, false},    {{2016, 5, 5, 24, 0}, false},
+        {{2016, 5, 5, -1, 0}, false},   {{2016, 5, 5, 5, 60}, false},   {{2016, 5, 5, 5, -1}, false},
+        {{2016, 2147483647, 2147483647, 5, 0}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidBirthDate(c.date), c.valid)
+            << c.date.year << "-" << c.date.month << "-" << c.date.day << " " << c.date.hour << ":" << c.date.minute;
+    }
+}
+
+}  // namespace
+}  // namespace velorin
