@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "QuietGenerationRun.h"
-#include "evaluation/ClassicalSources.h"
-#include "evaluation/HomophoneList.h"
 #include "embedded/ClassicalSourceIndex.h"
 #include "embedded/HomophoneList.h"
+#include "evaluation/ClassicalSources.h"
+#include "evaluation/HomophoneList.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/GenerationRun.h"
 #include "platform/System.h"
@@ -40,8 +40,6 @@ velorin::PreparedRun OrdinaryRun() {
     run.nameLimit = kNames;
     return run;
 }
-
-
 
 // A sourced run prepares its pairs at the start, as StartGeneration does, so
 // that preparation is part of its cost.
@@ -95,7 +93,8 @@ void BM_AvoidingOverOrdinary(benchmark::State& state) { Ratio(state, false, true
 
 // What the first sourced or avoiding run of a session pays once.
 void BM_FirstUseOfTheSourceIndex(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(velorin::embedded::ClassicalSourceIndex()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(velorin::embedded::ClassicalSourceIndex()));
 }
 
 void BM_FirstUseOfTheHomophoneList(benchmark::State& state) {

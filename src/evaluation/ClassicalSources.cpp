@@ -26,16 +26,17 @@ ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
     while (!text.empty()) {
         std::string_view line = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line == "[篇目]") block = Block::Works;
-        else if (line == "[诗句]") block = Block::Lines;
-        else if (line == "[出处]") block = Block::Keys;
+        if (line == "[篇目]")
+            block = Block::Works;
+        else if (line == "[诗句]")
+            block = Block::Lines;
+        else if (line == "[出处]")
+            block = Block::Keys;
         std::string_view left, right;
         if (line.starts_with('#') || !SplitAtTab(line, left, right)) continue;
         switch (block) {
             case Block::Works: works_.push_back({left, right}); break;
-            case Block::Lines:
-                lines_.push_back({static_cast<std::size_t>(text::TextToInteger(left)), right});
-                break;
+            case Block::Lines: lines_.push_back({static_cast<std::size_t>(text::TextToInteger(left)), right}); break;
             case Block::Keys:
                 keys_.emplace(left, right);
                 if (text::Length(left) == 2) AddPair(left);

@@ -40,8 +40,6 @@ std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentRea
     return polyphones;
 }
 
-std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) {
-    return CarriedReadings(character);
-}
+std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) { return CarriedReadings(character); }
 
 }  // namespace velorin

@@ -13,8 +13,7 @@ SoundCheck CheckSound(std::string_view surname, std::string_view givenName) {
 }
 
 bool SoundsAmiss(std::string_view surname, std::string_view givenName) {
-    return !PolyphonesOf(givenName, CarriedCurrentReadings).empty() ||
-           HasStrongHomophone(ReadName(surname, givenName));
+    return !PolyphonesOf(givenName, CarriedCurrentReadings).empty() || HasStrongHomophone(ReadName(surname, givenName));
 }
 
 }  // namespace velorin

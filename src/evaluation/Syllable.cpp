@@ -18,21 +18,16 @@ struct MarkedLetter {
 // Every letter with a tone mark that the pinyin table writes, and the two
 // alternative letter shapes it uses for a and g.
 constexpr std::array kMarkedLetters{
-    MarkedLetter{"ā", "a", Tone::Level},   MarkedLetter{"á", "a", Tone::Rising},
-    MarkedLetter{"ǎ", "a", Tone::Dipping}, MarkedLetter{"à", "a", Tone::Falling},
-    MarkedLetter{"ē", "e", Tone::Level},   MarkedLetter{"é", "e", Tone::Rising},
-    MarkedLetter{"ě", "e", Tone::Dipping}, MarkedLetter{"è", "e", Tone::Falling},
-    MarkedLetter{"ī", "i", Tone::Level},   MarkedLetter{"í", "i", Tone::Rising},
-    MarkedLetter{"ǐ", "i", Tone::Dipping}, MarkedLetter{"ì", "i", Tone::Falling},
-    MarkedLetter{"ō", "o", Tone::Level},   MarkedLetter{"ó", "o", Tone::Rising},
-    MarkedLetter{"ǒ", "o", Tone::Dipping}, MarkedLetter{"ò", "o", Tone::Falling},
-    MarkedLetter{"ū", "u", Tone::Level},   MarkedLetter{"ú", "u", Tone::Rising},
-    MarkedLetter{"ǔ", "u", Tone::Dipping}, MarkedLetter{"ù", "u", Tone::Falling},
-    MarkedLetter{"ǖ", "ü", Tone::Level},   MarkedLetter{"ǘ", "ü", Tone::Rising},
-    MarkedLetter{"ǚ", "ü", Tone::Dipping}, MarkedLetter{"ǜ", "ü", Tone::Falling},
-    MarkedLetter{"ń", "n", Tone::Rising},  MarkedLetter{"ň", "n", Tone::Dipping},
-    MarkedLetter{"ǹ", "n", Tone::Falling}, MarkedLetter{"ḿ", "m", Tone::Rising},
-    MarkedLetter{"ɑ", "a", Tone::Neutral}, MarkedLetter{"ɡ", "g", Tone::Neutral},
+    MarkedLetter{"ā", "a", Tone::Level},   MarkedLetter{"á", "a", Tone::Rising},  MarkedLetter{"ǎ", "a", Tone::Dipping},
+    MarkedLetter{"à", "a", Tone::Falling}, MarkedLetter{"ē", "e", Tone::Level},   MarkedLetter{"é", "e", Tone::Rising},
+    MarkedLetter{"ě", "e", Tone::Dipping}, MarkedLetter{"è", "e", Tone::Falling}, MarkedLetter{"ī", "i", Tone::Level},
+    MarkedLetter{"í", "i", Tone::Rising},  MarkedLetter{"ǐ", "i", Tone::Dipping}, MarkedLetter{"ì", "i", Tone::Falling},
+    MarkedLetter{"ō", "o", Tone::Level},   MarkedLetter{"ó", "o", Tone::Rising},  MarkedLetter{"ǒ", "o", Tone::Dipping},
+    MarkedLetter{"ò", "o", Tone::Falling}, MarkedLetter{"ū", "u", Tone::Level},   MarkedLetter{"ú", "u", Tone::Rising},
+    MarkedLetter{"ǔ", "u", Tone::Dipping}, MarkedLetter{"ù", "u", Tone::Falling}, MarkedLetter{"ǖ", "ü", Tone::Level},
+    MarkedLetter{"ǘ", "ü", Tone::Rising},  MarkedLetter{"ǚ", "ü", Tone::Dipping}, MarkedLetter{"ǜ", "ü", Tone::Falling},
+    MarkedLetter{"ń", "n", Tone::Rising},  MarkedLetter{"ň", "n", Tone::Dipping}, MarkedLetter{"ǹ", "n", Tone::Falling},
+    MarkedLetter{"ḿ", "m", Tone::Rising},  MarkedLetter{"ɑ", "a", Tone::Neutral}, MarkedLetter{"ɡ", "g", Tone::Neutral},
 };
 
 // Longest first, so that "zh" is found before "z".

@@ -12,9 +12,8 @@ bool Read(const ReadCharacter& character) { return !character.syllable.letters.e
 bool OneTone(const std::vector<ReadCharacter>& name) {
     if (name.size() < 2 || !std::all_of(name.begin(), name.end(), Read)) return false;
     const Tone tone = name.front().syllable.tone;
-    return tone != Tone::Neutral && std::all_of(name.begin(), name.end(), [tone](const ReadCharacter& c) {
-               return c.syllable.tone == tone;
-           });
+    return tone != Tone::Neutral &&
+           std::all_of(name.begin(), name.end(), [tone](const ReadCharacter& c) { return c.syllable.tone == tone; });
 }
 
 // The warning of two neighbours, if they run into each other.

@@ -47,8 +47,7 @@ protected:
         Write(root_ / "data" / "zm.fne", text::Utf8ToGbk("思\r\n远\r\n明\r\n月\r\n心\r\n").text);
         Write(root_ / "data" / "zw.fne", text::Utf8ToGbk("子\r\n衿\r\n青\r\n月\r\n").text);
         const std::string command = "python3 '" VELORIN_SOURCE_DIR "/tools/sources/write_source_index.py' '" +
-                                    (root_ / "package").string() + "' '" + (root_ / "data").string() +
-                                    "' >/dev/null";
+                                    (root_ / "package").string() + "' '" + (root_ / "data").string() + "' >/dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         std::ifstream file(root_ / "data" / "ClassicalSourceIndex.txt", std::ios::binary);
         text_.assign(std::istreambuf_iterator<char>(file), {});

@@ -21,17 +21,14 @@ constexpr std::string_view kFixture =
 
 TEST(ClassicalSourceIndex, FindsTheLinesOfAKeyBestFirst) {
     const ClassicalSourceIndex index(kFixture);
-    EXPECT_EQ(index.SourcesOf("子衿"),
-              (std::vector<ClassicalSource>{{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
+    EXPECT_EQ(index.SourcesOf("子衿"), (std::vector<ClassicalSource>{{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
     // Numbers that point at no line, or at a line of no work, are skipped.
-    EXPECT_EQ(index.SourcesOf("相思"),
-              (std::vector<ClassicalSource>{{"愿君多采撷，此物最相思。", "王维", "相思"},
-                                            {"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
+    EXPECT_EQ(index.SourcesOf("相思"), (std::vector<ClassicalSource>{{"愿君多采撷，此物最相思。", "王维", "相思"},
+                                                                     {"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
     EXPECT_TRUE(index.SourcesOf("衿子").empty());  // the order counts
     EXPECT_EQ(index.Pairs(), (std::vector<std::string_view>{"子衿", "相思"}));
     // Both characters must be among the given ones.
-    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "明"}),
-              (std::vector<std::array<std::string_view, 2>>{{"相", "思"}}));
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "明"}), (std::vector<std::array<std::string_view, 2>>{{"相", "思"}}));
     EXPECT_TRUE(index.Holds("思"));
     EXPECT_FALSE(index.Holds("衿"));
 }
@@ -59,7 +56,8 @@ TEST(CarriedSourceIndex, NoLineNegatesThePairItIsASourceFor) {
             ASSERT_NE(line.find(second, at + first.size()), std::string_view::npos) << pair << " " << line;
         }
         if (pair == "思远") {
-            for (const ClassicalSource& source : index.SourcesOf(pair)) EXPECT_EQ(source.line.find("不远"), std::string_view::npos);
+            for (const ClassicalSource& source : index.SourcesOf(pair))
+                EXPECT_EQ(source.line.find("不远"), std::string_view::npos);
         }
     }
 }

@@ -40,24 +40,21 @@ void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.surname << c.giv
 class HomophonesOfNames : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(HomophonesOfNames, MatchEveryRunOfNeighbours) {
-    EXPECT_EQ(Described(HomophonesOf(ReadName(GetParam().surname, GetParam().given), Fixture())),
-              GetParam().matches);
+    EXPECT_EQ(Described(HomophonesOf(ReadName(GetParam().surname, GetParam().given), Fixture())), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HomophonesOfNames,
-    ::testing::Values(
-        // Same syllables, same tones: strong.
-        MatchCase{"范", "统", {"范统≈饭桶 strong"}},
-        // A neutral syllable of the word (zi) matches any tone (子 zǐ).
-        MatchCase{"杜", "子腾", {"杜子腾≈肚子疼 strong"}},
-        // Same syllables in other tones: weak (sī qí against sǐ qī).
-        MatchCase{"王", "思琪", {"思琪≈死期 weak"}},
-        // The same weak match on a run the list excepts: none.
-        MatchCase{"王", "思齐", {}},
-        // A run inside a longer name, and the surname by its reading.
-        MatchCase{"范", "桶明", {"范桶≈饭桶 strong"}},
-        MatchCase{"李", "思远", {}}));
+INSTANTIATE_TEST_SUITE_P(Table, HomophonesOfNames,
+                         ::testing::Values(
+                             // Same syllables, same tones: strong.
+                             MatchCase{"范", "统", {"范统≈饭桶 strong"}},
+                             // A neutral syllable of the word (zi) matches any tone (子 zǐ).
+                             MatchCase{"杜", "子腾", {"杜子腾≈肚子疼 strong"}},
+                             // Same syllables in other tones: weak (sī qí against sǐ qī).
+                             MatchCase{"王", "思琪", {"思琪≈死期 weak"}},
+                             // The same weak match on a run the list excepts: none.
+                             MatchCase{"王", "思齐", {}},
+                             // A run inside a longer name, and the surname by its reading.
+                             MatchCase{"范", "桶明", {"范桶≈饭桶 strong"}}, MatchCase{"李", "思远", {}}));
 
 TEST(HomophoneList, SkipsLinesOfAnyOtherShape) {
     EXPECT_EQ(Fixture().Words().size(), 3u);

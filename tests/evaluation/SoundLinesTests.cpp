@@ -26,13 +26,16 @@ TEST(SoundLines, ToneLineNamesEachToneAndTheMeter) {
 TEST(SoundLines, WarningLinesStandOnlyWhenThereIsSomethingToSay) {
     EXPECT_EQ(LinesOf("张", "浩然").size(), 1u);
     const std::vector<std::string> lines = LinesOf("范", "统");
-    EXPECT_EQ(lines, (std::vector<std::string>{"声调：fàn 去声，tǒng 上声（仄仄）\r\n", "谐音提示：范统 ≈ 饭桶（贬义）\r\n"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"声调：fàn 去声，tǒng 上声（仄仄）\r\n", "谐音提示：范统 ≈ 饭桶（贬义）\r\n"}));
 }
 
 TEST(SoundLines, EachKindOfWarningHasItsLine) {
-    EXPECT_EQ(LinesOf("张", "湘江")[1], "音律提示：张湘江同为阴平，读来平板，缺少起伏；张湘江同押 ang 韵，读来单调\r\n");
-    EXPECT_EQ(LinesOf("南", "尼兰")[1],
-              "音律提示：南尼兰同为阳平，读来平板，缺少起伏；南尼声母同为 n，连读拗口；尼兰声母 n、l 相连，容易读混\r\n");
+    EXPECT_EQ(LinesOf("张", "湘江")[1],
+              "音律提示：张湘江同为阴平，读来平板，缺少起伏；张湘江同押 ang 韵，读来单调\r\n");
+    EXPECT_EQ(
+        LinesOf("南", "尼兰")[1],
+        "音律提示：南尼兰同为阳平，读来平板，缺少起伏；南尼声母同为 n，连读拗口；尼兰声母 n、l 相连，容易读混\r\n");
     EXPECT_EQ(LinesOf("费", "武")[1], "谐音提示：费武 ≈ 废物（贬义，声调不同）\r\n");
 }
 

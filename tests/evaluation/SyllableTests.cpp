@@ -23,11 +23,11 @@ struct PartsCase {
 };
 
 TEST(SyllableParts, UndoTheSpellingRulesSoThatSoundsCompare) {
-    for (const PartsCase& c : {PartsCase{"zhāng", "zh", "ang", "ang"}, PartsCase{"yáng", "", "iang", "ang"},
-                               PartsCase{"wáng", "", "uang", "ang"}, PartsCase{"jiāng", "j", "iang", "ang"},
-                               PartsCase{"yǔ", "", "ü", "ü"}, PartsCase{"xué", "x", "üe", "e"},
-                               PartsCase{"wǔ", "", "u", "u"}, PartsCase{"lì", "l", "i", "i"},
-                               PartsCase{"ài", "", "ai", "ai"}, PartsCase{"ń", "", "n", "n"}}) {
+    for (const PartsCase& c :
+         {PartsCase{"zhāng", "zh", "ang", "ang"}, PartsCase{"yáng", "", "iang", "ang"},
+          PartsCase{"wáng", "", "uang", "ang"}, PartsCase{"jiāng", "j", "iang", "ang"}, PartsCase{"yǔ", "", "ü", "ü"},
+          PartsCase{"xué", "x", "üe", "e"}, PartsCase{"wǔ", "", "u", "u"}, PartsCase{"lì", "l", "i", "i"},
+          PartsCase{"ài", "", "ai", "ai"}, PartsCase{"ń", "", "n", "n"}}) {
         const Syllable syllable = ParseSyllable(c.reading);
         EXPECT_EQ(InitialOf(syllable), c.initial) << c.reading;
         EXPECT_EQ(FinalOf(syllable), c.final) << c.reading;
