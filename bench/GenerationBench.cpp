@@ -28,7 +28,6 @@ velorin::PreparedRun Run() {
     return run;
 }
 
-
 void BM_GenerationRun(benchmark::State& state) {
     const velorin::PreparedRun run = Run();
     for (auto _ : state) {
@@ -76,7 +75,6 @@ void BM_ScoreTheSameNames(benchmark::State& state) {
     for (auto _ : state) ScoreAll(same);
     state.SetItemsProcessed(state.iterations() * kNames);
 }
-
 
 // The two above taken in turn, so that the ratio of their CPU times holds
 // while other work on the machine comes and goes.
