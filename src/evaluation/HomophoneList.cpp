@@ -39,9 +39,9 @@ HomophoneList::HomophoneList(std::string_view text) {
     }
 }
 
-std::vector<const HomophoneWord*> HomophoneList::WordsSpelt(std::string_view letters) const {
+std::vector<const HomophoneWord*> HomophoneList::WordsSpelt(const std::string& letters) const {
     std::vector<const HomophoneWord*> found;
-    auto entry = bySpelling_.find(std::string(letters));
+    auto entry = bySpelling_.find(letters);
     if (entry == bySpelling_.end()) return found;
     for (std::size_t index : entry->second) found.push_back(&words_[index]);
     return found;

@@ -30,7 +30,7 @@ public:
     const std::vector<HomophoneWord>& Words() const { return words_; }
 
     // The words spelt with these syllable letters, joined by spaces ("fan tong").
-    std::vector<const HomophoneWord*> WordsSpelt(std::string_view letters) const;
+    std::vector<const HomophoneWord*> WordsSpelt(const std::string& letters) const;
 
     // The characters come close to the word, not as close as to count.
     bool IsException(std::string_view characters, std::string_view word) const;

@@ -28,9 +28,10 @@ std::vector<HomophoneMatch> HomophonesOf(const std::vector<ReadCharacter>& name,
             if (last > first) spelling += ' ';
             spelling += letters;
             if (last == first) continue;
-            const std::size_t count = last - first + 1;
-            const std::string characters = CharactersOf(name, first, count);
-            for (const HomophoneWord* word : list.WordsSpelt(spelling)) {
+            const std::vector<const HomophoneWord*> words = list.WordsSpelt(spelling);
+            if (words.empty()) continue;
+            const std::string characters = CharactersOf(name, first, last - first + 1);
+            for (const HomophoneWord* word : words) {
                 const HomophoneStrength strength = StrengthOf(name, first, *word);
                 if (strength == HomophoneStrength::Weak && list.IsException(characters, word->word)) continue;
                 matches.push_back({characters, word, strength});

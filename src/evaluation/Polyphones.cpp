@@ -11,16 +11,17 @@ namespace velorin {
 namespace {
 
 std::vector<std::string> DistinctReadings(const std::vector<std::string_view>& readings) {
+    std::vector<Syllable> syllables;
+    for (std::string_view reading : readings) syllables.push_back(ParseSyllable(reading));
     std::vector<std::string> distinct;
-    for (std::string_view reading : readings) {
-        const Syllable syllable = ParseSyllable(reading);
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const Syllable& syllable = syllables[i];
         const bool lightVariant = syllable.tone == Tone::Neutral &&
-                                  std::any_of(readings.begin(), readings.end(), [&](std::string_view other) {
-                                      const Syllable toned = ParseSyllable(other);
-                                      return toned.tone != Tone::Neutral && toned.letters == syllable.letters;
+                                  std::any_of(syllables.begin(), syllables.end(), [&](const Syllable& other) {
+                                      return other.tone != Tone::Neutral && other.letters == syllable.letters;
                                   });
-        if (!lightVariant && std::find(distinct.begin(), distinct.end(), reading) == distinct.end()) {
-            distinct.emplace_back(reading);
+        if (!lightVariant && std::find(distinct.begin(), distinct.end(), readings[i]) == distinct.end()) {
+            distinct.emplace_back(readings[i]);
         }
     }
     return distinct;

@@ -42,12 +42,17 @@ bool StartsWithVowel(std::string_view letters) {
 
 Syllable ParseSyllable(std::string_view toned) {
     Syllable syllable;
-    for (const std::string& letter : text::Characters(toned)) {
-        const MarkedLetter* found = nullptr;
-        for (const MarkedLetter& candidate : kMarkedLetters) {
-            if (candidate.marked == letter) found = &candidate;
-        }
-        if (found == nullptr) {
+    syllable.letters.reserve(toned.size());
+    while (!toned.empty()) {
+        const std::size_t size = std::min(text::CharacterSize(static_cast<unsigned char>(toned.front())), toned.size());
+        const std::string_view letter = toned.substr(0, size);
+        toned.remove_prefix(size);
+        // Plain letters are most of every reading.
+        const auto found = size == 1
+                               ? kMarkedLetters.end()
+                               : std::find_if(kMarkedLetters.begin(), kMarkedLetters.end(),
+                                              [&](const MarkedLetter& marked) { return marked.marked == letter; });
+        if (found == kMarkedLetters.end()) {
             syllable.letters += letter;
             continue;
         }

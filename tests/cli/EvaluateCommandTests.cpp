@@ -89,3 +89,15 @@ TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
     EXPECT_NE(result.out.find("\n姓名（繁体）：余浩然\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\n名字笔画：7—11—12\n"), std::string::npos) << result.out;
 }
+
+TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
+    CliResult result = RunCli("evaluate --surname 张 --given 浩然 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    ASSERT_FALSE(report["sources"].empty());
+    const std::string sourceLine = "出处：" + report["sources"][0]["text"].get<std::string>() + "\n";
+    bool shown = false;
+    for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
+    EXPECT_TRUE(shown) << sourceLine;
+    EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
+}
