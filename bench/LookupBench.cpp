@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LinearScanLookups.h"
+#include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
 #include "text/GbkCodec.h"
@@ -49,5 +50,9 @@ BENCHMARK(BM_Lookup<velorin::PronunciationElement>)->Name("PronunciationElement/
 BENCHMARK(BM_Lookup<velorin::LinearPronunciationElement>)->Name("PronunciationElement/linear");
 BENCHMARK(BM_Lookup<velorin::CarriedFirstReading>)->Name("CarriedFirstReading/indexed");
 BENCHMARK(BM_Lookup<velorin::LinearFirstReading>)->Name("CarriedFirstReading/linear");
+// The report's meaning and registration lines: the knowledge holds a
+// character's meaning and readings, the levels every character of the table.
+BENCHMARK(BM_Lookup<velorin::KnowledgeOf>)->Name("KnowledgeOf/indexed");
+BENCHMARK(BM_Lookup<velorin::StandardLevel>)->Name("StandardLevel/indexed");
 
 BENCHMARK_MAIN();

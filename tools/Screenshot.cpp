@@ -1,10 +1,13 @@
 // Saves a PNG of every page of the main window and of each small window into
 // the folder given as the argument, drawn on the offscreen platform:
 // main-window.png (the naming page after a run), evaluation-page.png (the
-// report of the run's first candidate), number-table-page.png,
+// report of the run's first candidate), evaluation-page-rare-character.png
+// (the report of 李珺瑶, whose 珺 stands at level 3 of the 通用规范汉字表 and
+// so gets a note on registration), number-table-page.png,
 // three-talents-page.png, help-page.png, element-query-window.png,
 // star-sign-window.png and birth-chart-window.png (the chart of the run).
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -101,6 +104,11 @@ int main(int argc, char** argv) {
     // A double-click on the first candidate fills the evaluation page with it.
     if (candidates->Count() > 0) emit candidates->doubleClicked(candidates->model()->index(0, 0));
     savePage(1, "evaluation-page.png");
+    Find<QLineEdit>(window, "编辑框_性2")->setText("李");
+    Find<QLineEdit>(window, "编辑框_名2")->setText("珺瑶");
+    Find<QComboBox>(window, "组合框_性别2")->setCurrentText("女");
+    Find<QPushButton>(window, "按钮_分析")->click();
+    savePage(1, "evaluation-page-rare-character.png");
     savePage(2, "number-table-page.png");
     savePage(3, "three-talents-page.png");
     savePage(7, "help-page.png");

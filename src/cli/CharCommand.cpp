@@ -1,14 +1,17 @@
 // velorin-cli char TEXT [--json]: the strokes, element, traditional form and
-// reading of each character of a text.
+// reading of each character of a text; the JSON adds what the name-character
+// knowledge says of it (meaning, sex, level, readings).
 #include <unicode/ustring.h>
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/NameSound.h"
+#include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "text/Utf8Text.h"
 
@@ -27,14 +30,22 @@ bool IsUtf8(const std::string& text) {
     return error != U_INVALID_CHAR_FOUND && error != U_ILLEGAL_ARGUMENT_ERROR;
 }
 
+// Meaning and sex are null for a character the knowledge lacks, level for
+// one outside the 通用规范汉字表; readings are then empty.
 nlohmann::json DescribeCharacter(const std::string& character) {
+    const CharacterKnowledge* knowledge = KnowledgeOf(character);
+    const std::optional<int> level = StandardLevel(character);
     return {{"char", character},
             {"grid", GridStrokeCount(character)},
             {"kangxi", KangxiStrokeCount(character)},
             {"fallback", FallbackStrokeCount(character)},
             {"element", PronunciationElement(character)},
             {"traditional", ToTraditional(character)},
-            {"pinyin", NameSoundText(character)}};
+            {"pinyin", NameSoundText(character)},
+            {"meaning", knowledge ? nlohmann::json(knowledge->meaning) : nlohmann::json()},
+            {"sex", knowledge ? nlohmann::json(SuitedSexText(knowledge->sex)) : nlohmann::json()},
+            {"level", level ? nlohmann::json(*level) : nlohmann::json()},
+            {"readings", knowledge ? nlohmann::json(knowledge->readings) : nlohmann::json::array()}};
 }
 
 // "char=张 grid=11 kangxi=11 fallback=7 element=火 traditional=張 pinyin=zhāng"

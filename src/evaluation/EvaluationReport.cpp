@@ -2,6 +2,7 @@
 
 #include "evaluation/BirthChartLines.h"
 #include "evaluation/CharacterLines.h"
+#include "evaluation/CharacterMeanings.h"
 #include "evaluation/GridExplanation.h"
 #include "evaluation/GridLines.h"
 #include "evaluation/NameSound.h"
@@ -69,6 +70,9 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     if (characterLines) {
         blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
+        blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
+        const std::string notes = CharacterUsageNotesText(given);
+        if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
     }
     for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
 

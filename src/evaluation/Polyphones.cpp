@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "evaluation/Syllable.h"
-#include "lookups/PinyinTable.h"
+#include "lookups/CharacterKnowledge.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -41,6 +41,12 @@ std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentRea
     return polyphones;
 }
 
-std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) { return CarriedReadings(character); }
+std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) {
+    // A character the knowledge lacks is no name character parents commonly
+    // use; its readings in the pinyin table include old and rare ones, so it
+    // is not called a polyphone on their word.
+    const CharacterKnowledge* knowledge = KnowledgeOf(character);
+    return knowledge == nullptr ? std::vector<std::string_view>{} : knowledge->readings;
+}
 
 }  // namespace velorin

@@ -23,7 +23,8 @@ struct Polyphone {
 // reads with a tone (子 zǐ, zi) is the same reading said lightly, not a second one.
 std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentReadingsSource& readings);
 
-// The readings in current use from the carried tables.
+// The readings in current use from the carried character knowledge; none for
+// a character it lacks.
 std::vector<std::string_view> CarriedCurrentReadings(std::string_view character);
 
 }  // namespace velorin

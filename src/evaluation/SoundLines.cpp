@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "evaluation/CharacterMeanings.h"
+
 namespace velorin {
 
 namespace {
@@ -84,7 +86,9 @@ std::string SourceText(const ClassicalSource& source) {
 std::vector<std::string> SoundLines(const SoundCheck& check) {
     std::vector<std::string> lines;
     auto add = [&](std::string_view label, const std::vector<std::string>& parts) {
-        if (!parts.empty()) lines.push_back(std::string(label) + Joined(parts, "；") + std::string(kLineEnd));
+        if (!parts.empty()) {
+            lines.push_back(std::string(label) + Joined(parts, kReportItemSeparator) + std::string(kLineEnd));
+        }
     };
     lines.push_back(ToneLine(check.characters) + std::string(kLineEnd));
 

@@ -3,7 +3,33 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include "evaluation/CharacterMeanings.h"
+#include "evaluation/CharacterLines.h"
+
 namespace velorin::ui {
+
+namespace {
+
+// A row whose tooltip tells what its given-name characters mean, one a line.
+// The text is made when the tooltip is asked for, not for each of the
+// thousands of rows a run appends.
+class NameRow : public QTableWidgetItem {
+public:
+    NameRow(const QString& caption, std::string givenName)
+        : QTableWidgetItem(caption), givenName_(std::move(givenName)) {}
+
+    QVariant data(int role) const override {
+        if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        const std::vector<std::string> characters = SplitCharacters(givenName_);
+        if (characters.empty()) return {};
+        return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+    }
+
+private:
+    std::string givenName_;
+};
+
+}  // namespace
 
 NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, parent) {
     setObjectName(QString::fromUtf8(name));
@@ -25,7 +51,8 @@ int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) 
     origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    setItem(row, 0, new QTableWidgetItem(caption));
+    const std::optional<NameOrigin>& added = origins_.back();
+    setItem(row, 0, new NameRow(caption, added ? added->givenName : std::string()));
     return row;
 }
 

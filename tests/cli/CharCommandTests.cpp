@@ -14,12 +14,32 @@ TEST(CharCommand, DescribesEachCharacterAsJson) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto objects = JsonLines(result.out);
     ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[0], nlohmann::json({{"char", "张"}, {"grid", 11}, {"kangxi", 11}, {"fallback", 7},
-                                          {"element", "火"}, {"traditional", "張"}, {"pinyin", "zhāng"}}));
+    EXPECT_EQ(objects[0]["element"], "火");
+    EXPECT_EQ(objects[0]["traditional"], "張");
+    EXPECT_EQ(objects[0]["pinyin"], "zhāng");
     EXPECT_EQ(objects[1]["grid"], 20);
     EXPECT_EQ(objects[1]["traditional"], "寶");
     EXPECT_EQ(objects[2], nlohmann::json({{"char", "A"}, {"grid", -1}, {"kangxi", 0}, {"fallback", 0},
-                                          {"element", ""}, {"traditional", "A"}, {"pinyin", ""}}));
+                                          {"element", ""}, {"traditional", "A"}, {"pinyin", ""},
+                                          {"meaning", nullptr}, {"sex", nullptr}, {"level", nullptr},
+                                          {"readings", nlohmann::json::array()}}));
+}
+
+TEST(CharCommand, JsonCarriesWhatTheKnowledgeSays) {
+    CliResult result = RunCli("char 浩然囍 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const auto objects = JsonLines(result.out);
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["meaning"], "水势盛大，引申为广大、豪迈");
+    EXPECT_EQ(objects[0]["sex"], "男");
+    EXPECT_EQ(objects[0]["level"], 1);
+    EXPECT_EQ(objects[0]["readings"], nlohmann::json({"hào"}));
+    EXPECT_EQ(objects[1]["sex"], "通");
+    EXPECT_FALSE(objects[1]["meaning"].get<std::string>().empty());
+    // Outside the knowledge and the table: nothing is made up.
+    EXPECT_TRUE(objects[2]["meaning"].is_null());
+    EXPECT_TRUE(objects[2]["level"].is_null());
+    EXPECT_EQ(objects[2]["readings"], nlohmann::json::array());
 }
 
 TEST(CharCommand, PrintsOneLinePerCharacter) {

@@ -10,13 +10,14 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 81);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 33u);
+    ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：81\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
+    EXPECT_EQ(lines[14], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[32]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+    EXPECT_EQ(lines[33]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
@@ -24,6 +25,7 @@ TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out.rfind("名字总分（仅供参考）：81\n-----", 0), 0u) << result.out;
     EXPECT_NE(result.out.find("\n名字音韵：zhāng—wěi\n"), std::string::npos);
+    EXPECT_NE(result.out.find("\n名字五行：火—土\n字义：伟：高大壮美，喻成就非凡\n"), std::string::npos);
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(result.out.find('\r'), std::string::npos);
 }

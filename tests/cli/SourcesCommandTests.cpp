@@ -4,9 +4,9 @@
 #include "CliRunner.h"
 
 TEST(SourcesCommand, PrintsTheLinesOfAPairBestFirst) {
-    CliResult result = RunCli("sources 思远");
+    CliResult result = RunCli("sources 子衿");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("——《楚辞·"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.rfind("青青子衿，悠悠我心。——《诗经·郑风·子衿》\n", 0), 0u) << result.out;
 
     result = RunCli("sources 思远 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;

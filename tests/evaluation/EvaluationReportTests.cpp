@@ -61,6 +61,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"声调：zhāng 阴平，wěi 上声（平仄）\r\n", kBlue},
         {"名字笔画：11—11\r\n", kBlue},
         {"名字五行：火—土\r\n", kBlue},
+        {"字义：伟：高大壮美，喻成就非凡\r\n", kBlue},
         {"五行： 土,火,火,水,火,木,金,木,\r\n", kBlue},
         {"五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个\r\n", kBlue},
         {"五行缺：\r\n", kBlue},
@@ -69,17 +70,17 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 33u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 21), basics);
+    ASSERT_EQ(report.lines.size(), 34u);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 22), basics);
 
     const char* explained[] = {"天格：", "第12数理(凶)", "人格：", "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：", "第22数理(凶)", "外格：", "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[21 + i].text.rfind(explained[i], 0), 0u) << report.lines[21 + i].text;
+        EXPECT_EQ(report.lines[22 + i].text.rfind(explained[i], 0), 0u) << report.lines[22 + i].text;
     }
-    EXPECT_EQ(report.lines[31], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[32], (ColouredLine{Heading("星座解释"), kMagenta}));
     // The star sign of the birthday.
-    EXPECT_EQ(report.lines[32], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines[33], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
@@ -110,6 +111,36 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
 }
 
+TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegistrationMayRefuse) {
+    struct Case {
+        const char* given;
+        std::vector<ColouredLine> lines;  // those after 名字五行
+    };
+    const Case cases[] = {
+        {"浩然", {{"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue}}},
+        // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
+        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue},
+                {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
+        {"浩囍", {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
+                  {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},
+    };
+    for (const Case& c : cases) {
+        const EvaluationReport report = BuildEvaluationReport(Request("刘", c.given));
+        const auto elements = std::find_if(report.lines.begin(), report.lines.end(), [](const ColouredLine& line) {
+            return line.text.starts_with("名字五行：");
+        });
+        ASSERT_NE(elements, report.lines.end()) << c.given;
+        EXPECT_EQ(std::vector<ColouredLine>(elements + 1, elements + 1 + c.lines.size()), c.lines) << c.given;
+        // Then the sound lines that have something to say, then the chart's elements.
+        auto next = elements + 1 + static_cast<std::ptrdiff_t>(c.lines.size());
+        while (next->text.starts_with("音律提示：") || next->text.starts_with("谐音提示：") ||
+               next->text.starts_with("多音字提示：") || next->text.starts_with("出处：")) {
+            ++next;
+        }
+        EXPECT_TRUE(next->text.starts_with("五行： ")) << c.given;
+    }
+}
+
 TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
     const struct {
         const char* surname;
@@ -127,7 +158,7 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
-        ASSERT_GE(texts.size(), 18u);
+        ASSERT_GE(texts.size(), 19u);
         EXPECT_EQ(texts[3], c.written) << c.surname;
         EXPECT_EQ(texts[10], c.sound) << c.surname;
         EXPECT_EQ(texts[12], c.strokes) << c.surname;
@@ -183,13 +214,13 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 14, texts.begin() + 18), balance);
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 19), balance);
 }
 
 TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) {
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[16], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[17], "此喜用神为:木  火  \r\n");
+    EXPECT_EQ(texts[17], "五行缺：木  火  \r\n");
+    EXPECT_EQ(texts[18], "此喜用神为:木  火  \r\n");
     EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4], "农历日期：2020年闰4月10日\r\n");
 }
 
@@ -198,7 +229,7 @@ TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
     EXPECT_EQ(texts[10], "名字音韵：fàn—tǒng\r\n");
     EXPECT_EQ(texts[11], "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
     EXPECT_EQ(texts[13], "名字五行：水—火\r\n");
-    EXPECT_EQ(texts[14], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
+    EXPECT_EQ(texts[15], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
 }
 
 struct ScoreCase {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 
 #include "MainWindowHarness.h"
 #include "text/GbkCodec.h"
@@ -109,6 +110,31 @@ TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
         EXPECT_EQ(Rows("列表框1"), run.allCandidates ? Rows("超级列表框1") : QStringList{})
             << run.ticked << run.threshold.toStdString();
     }
+}
+
+TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
+    const std::map<QString, QString> meanings = {{"浩", "浩：水势盛大，引申为广大、豪迈"},
+                                                 {"然", "然：本义为燃烧，引申为自然、坦然"},
+                                                 {"囍", "囍：（暂无释义）"}};
+    WriteLibrary("zm.fne", {"浩", "然", "囍"});
+    Select("组合框_个数", "2");
+    Find<QCheckBox>("选择框_候选")->setChecked(true);
+    Type("编辑框1", "0");
+    Start();
+    for (const char* listName : {"超级列表框1", "列表框1"}) {
+        auto* list = Find<NameList>(listName);
+        ASSERT_GT(list->Count(), 0) << listName;
+        for (int row = 0; row < list->Count(); ++row) {
+            ASSERT_NE(list->Origin(row), nullptr) << listName;
+            const QString given = QString::fromStdString(list->Origin(row)->givenName);
+            ASSERT_EQ(given.size(), 2);
+            const QString expected = meanings.at(given.left(1)) + "\n" + meanings.at(given.right(1));
+            EXPECT_EQ(list->item(row, 0)->toolTip(), expected) << listName << " " << given.toStdString();
+        }
+    }
+    // A row made without a given name (left from elsewhere) has no tooltip.
+    auto* results = Find<NameList>("超级列表框1");
+    EXPECT_TRUE(results->item(results->AddName("李四[70分]"), 0)->toolTip().isEmpty());
 }
 
 TEST_F(GenerationWindowTest, NewestNameIsInView) {

@@ -1,0 +1,45 @@
+#include "evaluation/CharacterMeanings.h"
+
+#include <optional>
+
+#include "lookups/CharacterKnowledge.h"
+
+namespace velorin {
+
+namespace {
+
+constexpr std::string_view kMissingMeaning = "（暂无释义）";
+// Level 3 holds the rare characters of the table, which input methods and
+// registration systems do not all carry.
+constexpr int kRareLevel = 3;
+
+void Append(std::string& joined, std::string_view separator, std::string_view piece) {
+    if (!joined.empty()) joined += separator;
+    joined += piece;
+}
+
+}  // namespace
+
+std::string CharacterMeaningsText(const std::vector<std::string>& characters, std::string_view separator) {
+    std::string joined;
+    for (const std::string& character : characters) {
+        const CharacterKnowledge* knowledge = KnowledgeOf(character);
+        Append(joined, separator, character + "：" + std::string(knowledge ? knowledge->meaning : kMissingMeaning));
+    }
+    return joined;
+}
+
+std::string CharacterUsageNotesText(const std::vector<std::string>& characters) {
+    std::string joined;
+    for (const std::string& character : characters) {
+        const std::optional<int> level = StandardLevel(character);
+        if (!level) {
+            Append(joined, kReportItemSeparator, character + " 不在通用规范汉字表内，户籍登记可能无法使用");
+        } else if (*level == kRareLevel) {
+            Append(joined, kReportItemSeparator, character + " 为三级字，部分系统可能无法录入");
+        }
+    }
+    return joined;
+}
+
+}  // namespace velorin

@@ -1,0 +1,23 @@
+#pragma once
+// What a name's characters mean and whether they can be registered, as the
+// report and the name lists tell a parent.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velorin {
+
+// Between the items of one report line.
+inline constexpr std::string_view kReportItemSeparator = "；";
+
+// "浩：水势盛大，引申为广大、豪迈" for each character, "囍：（暂无释义）" for
+// one the name-character knowledge lacks, joined by `separator`.
+std::string CharacterMeaningsText(const std::vector<std::string>& characters, std::string_view separator);
+
+// A note for each character that household registration may refuse: "䶮 为三级字，
+// 部分系统可能无法录入" (level 3 of the 通用规范汉字表), "囍 不在通用规范汉字表内，
+// 户籍登记可能无法使用" (outside it); joined by kReportItemSeparator, empty when every
+// character is at level 1 or 2.
+std::string CharacterUsageNotesText(const std::vector<std::string>& characters);
+
+}  // namespace velorin

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lookups/CharacterKnowledge.h"
+
+using namespace velorin;
+
+TEST(CharacterKnowledge, GivesMeaningSexLevelAndReadings) {
+    const CharacterKnowledge* hao = KnowledgeOf("浩");
+    ASSERT_NE(hao, nullptr);
+    EXPECT_EQ(hao->meaning, "水势盛大，引申为广大、豪迈");
+    EXPECT_EQ(hao->sex, SuitedSex::Boy);
+    EXPECT_EQ(hao->level, 1);
+    EXPECT_EQ(hao->readings, (std::vector<std::string_view>{"hào"}));
+
+    // A character of several readings lists the usual one first.
+    const CharacterKnowledge* xing = KnowledgeOf("行");
+    ASSERT_NE(xing, nullptr);
+    ASSERT_GE(xing->readings.size(), 2u);
+    EXPECT_EQ(xing->readings.front(), "xíng");
+    EXPECT_NE(std::find(xing->readings.begin(), xing->readings.end(), "háng"), xing->readings.end());
+
+    EXPECT_EQ(KnowledgeOf("婷")->sex, SuitedSex::Girl);
+    EXPECT_EQ(KnowledgeOf("安")->sex, SuitedSex::Either);
+    EXPECT_EQ(KnowledgeOf("珺")->level, 3);
+}
+
+TEST(CharacterKnowledge, HasNothingForUnknownCharactersAndOtherTexts) {
+    for (const char* text : {"囍", "䶮", "浩然", "", "a", "\xE6\xB5"}) {
+        EXPECT_EQ(KnowledgeOf(text), nullptr) << text;
+    }
+}
+
+TEST(CharacterKnowledge, StandardLevelCoversTheWholeTable) {
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+        {"浩", 1}, {"梓", 2}, {"䶮", 3}, {"珺", 3},
+        {"囍", std::nullopt}, {"浩然", std::nullopt}, {"", std::nullopt}, {"A", std::nullopt},
+    };
+    for (const auto& [character, level] : cases) EXPECT_EQ(StandardLevel(character), level) << character;
+}

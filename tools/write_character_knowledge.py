@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes the name-character knowledge (data/CharacterKnowledge.txt) and the
+levels of the 通用规范汉字表 (data/StandardCharacterLevels.txt).
+
+The meanings and the sex each character suits are ours, kept readable in
+tools/content/name_characters.txt. This script checks them, adds each
+character's level in the 通用规范汉字表 (Unihan kTGH) and its readings in
+current use (Unihan kTGHZ2013 and kXHC1983), and writes:
+
+  CharacterKnowledge.txt      one line per character, by code point:
+                              character TAB meaning TAB sex TAB level TAB readings joined by ","
+                              (the usual reading, kMandarin, first when it is among them;
+                              then kTGHZ2013's and kXHC1983's in their order, without repeats)
+  StandardCharacterLevels.txt one line per level 1, 2, 3: the level, a space, its characters
+                              in the order of the table
+
+Usage: tools/write_character_knowledge.py [--output DIR] [--unicode DIR]
+"""
+import argparse
+import os
+import sys
+
+from generate_tables import read_unihan
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCE = os.path.join(ROOT, "tools", "content", "name_characters.txt")
+
+SEXES = ("男", "女", "通")
+MEANING_LENGTH = (4, 24)  # in characters; the report lists the meanings side by side
+# kTGH numbers the 8,105 characters of the table; the levels are consecutive runs.
+LEVEL_ENDS = ((1, 3500), (2, 6500), (3, 8105))
+READING_FIELDS = ("kTGHZ2013", "kXHC1983")
+USUAL_READING_FIELD = "kMandarin"
+
+
+def standard_numbers(unihan):
+    """character -> its number in the 通用规范汉字表 (kTGH "2013:2073")."""
+    return {character: int(value.split(":")[1]) for character, value in unihan["kTGH"].items()}
+
+
+def level_of(number):
+    return next(level for level, last in LEVEL_ENDS if number <= last)
+
+
+def readings(unihan, character):
+    """Readings in current use, the usual one first.
+
+    The dictionaries list a character's readings by page ("page.position:reading[,reading…]"),
+    which puts 万 mò before wàn; the report and the sound checks read the first one."""
+    found = []
+    for field in READING_FIELDS:
+        for entry in unihan[field].get(character, "").split():
+            for reading in entry.split(":", 1)[1].split(","):
+                if reading not in found:
+                    found.append(reading)
+    usual = unihan[USUAL_READING_FIELD].get(character, "").split()
+    if usual and usual[0] in found:
+        found.remove(usual[0])
+        found.insert(0, usual[0])
+    return found
+
+
+def read_source(path):
+    """[(character, sex, meaning)] in the order written; exits on a malformed line."""
+    entries, seen = [], set()
+    with open(path, encoding="utf-8") as source:
+        for number, line in enumerate(source, start=1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(" ")
+            where = f"{os.path.basename(path)}:{number}"
+            if len(fields) != 3 or len(fields[0]) != 1:
+                sys.exit(f"{where}: expected a character, a sex and a meaning separated by one space")
+            character, sex, meaning = fields
+            if sex not in SEXES:
+                sys.exit(f"{where}: {character} has sex {sex}, not one of {'/'.join(SEXES)}")
+            if not MEANING_LENGTH[0] <= len(meaning) <= MEANING_LENGTH[1]:
+                sys.exit(f"{where}: the meaning of {character} has {len(meaning)} characters, "
+                         f"not {MEANING_LENGTH[0]}..{MEANING_LENGTH[1]}")
+            if character in seen:
+                sys.exit(f"{where}: {character} is written twice")
+            seen.add(character)
+            entries.append((character, sex, meaning))
+    return entries
+
+
+def knowledge_lines(entries, numbers, unihan):
+    lines = []
+    for character, sex, meaning in sorted(entries):
+        if character not in numbers:
+            sys.exit(f"{character} is not in the 通用规范汉字表")
+        character_readings = readings(unihan, character)
+        if not character_readings:
+            sys.exit(f"{character} has no reading in {' or '.join(READING_FIELDS)}")
+        lines.append("\t".join([character, meaning, sex, str(level_of(numbers[character])),
+                                ",".join(character_readings)]))
+    return "".join(line + "\n" for line in lines)
+
+
+def level_lines(numbers):
+    by_number = sorted(numbers, key=numbers.get)
+    return "".join(f"{level} " + "".join(c for c in by_number if level_of(numbers[c]) == level) + "\n"
+                   for level, _ in LEVEL_ENDS)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--output", default=os.path.join(ROOT, "data"))
+    parser.add_argument("--unicode", default="/usr/share/unicode")
+    arguments = parser.parse_args()
+
+    unihan = read_unihan(arguments.unicode, ("kTGH", USUAL_READING_FIELD) + READING_FIELDS)
+    numbers = standard_numbers(unihan)
+    outputs = {
+        "CharacterKnowledge.txt": knowledge_lines(read_source(SOURCE), numbers, unihan),
+        "StandardCharacterLevels.txt": level_lines(numbers),
+    }
+    for name, text in outputs.items():
+        with open(os.path.join(arguments.output, name), "w", encoding="utf-8", newline="\n") as target:
+            target.write(text)
+
+
+if __name__ == "__main__":
+    main()
