@@ -26,7 +26,7 @@ std::string LibraryDirectory() {
 
 void BM_WindowRun(benchmark::State& state) {
     velorin::ui::SharedState shared;
-    shared.libraryDirectory = LibraryDirectory();
+    shared.libraryFolders = {LibraryDirectory()};
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(shared, desktop);
     window.show();
@@ -53,7 +53,7 @@ void BM_EngineRun(benchmark::State& state) {
     velorin::GenerationRequest request;
     request.surname = "张";
     request.sex = "男";
-    request.libraryDirectory = LibraryDirectory();
+    request.libraryFolders = {LibraryDirectory()};
     const velorin::GenerationStart start = velorin::StartGeneration(request);
     if (start.message) {
         state.SkipWithError(start.message->text.c_str());

@@ -4,6 +4,11 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libicu-dev opencc libopencc-data
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  unicode-data python3
+  unicode-data python3 help2man librsvg2-bin
 )
 RUNTIME_PACKAGES=(fonts-noto-cjk)
+# What tools/package needs besides the build: dpkg-shlibdeps and file, with
+# which CPack finds the package's dependencies.
+PACKAGING_PACKAGES=(dpkg-dev file)
+# What ./test needs to check the package.
+PACKAGE_CHECK_PACKAGES=(lintian desktop-file-utils appstream)

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/ApplicationIdentity.h"
 #include "ui/SharedState.h"
 #include "ui/MainWindow.h"
 #include "ui/SystemDesktop.h"
@@ -8,6 +9,7 @@
 // window closes and the program ends.
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    velorin::app::NameApplication();
     velorin::ui::SharedState state;
     velorin::ui::SystemDesktop desktop;
     velorin::ui::MainWindow window(state, desktop);

@@ -83,7 +83,7 @@ int Generate(const GenerateOptions& options) {
     request.fixedCharacterTicked = options.fixed.has_value();
     request.fixedCharacter = options.fixed.value_or("");
     request.birthDate = *birth.date;
-    request.libraryDirectory = RunDirectory();
+    request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
     request.seed = options.seed;
     request.nameLimit = options.names;

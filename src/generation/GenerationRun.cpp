@@ -120,15 +120,15 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     start.clearResultList = true;
     start.chartBirthDate = request.birthDate;
 
-    const std::string path = request.libraryFile.empty()
-                                 ? request.libraryDirectory + "/" + LibraryFileName(request.sex)
-                                 : request.libraryFile;
+    const std::optional<std::string> path = request.libraryFile.empty()
+                                                ? FindDataFile(request.libraryFolders, LibraryFileName(request.sex))
+                                                : request.libraryFile;
     std::string content;
-    if (!FileExists(path)) {
+    if (!path || !FileExists(*path)) {
         start.message = LibraryMessage(request.sex, "不存在");
         return start;
     }
-    if (!ReadWholeFile(path, content)) {
+    if (!ReadWholeFile(*path, content)) {
         start.message = LibraryMessage(request.sex, "无法读取");
         return start;
     }

@@ -37,7 +37,7 @@ struct GenerationRequest {
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;      // 编辑框_固定字 as typed (not trimmed), ticked or not
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
-    std::string libraryDirectory;    // where zm.fne and zw.fne are (the run directory)
+    std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
     std::string libraryFile;         // when set, this file instead of the sex's file
     std::optional<std::uint64_t> seed;  // when set, repeats a run; otherwise clock + birth date
     int nameLimit = kNameLimit;

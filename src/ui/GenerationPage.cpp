@@ -211,7 +211,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.fixedCharacterTicked = fixedTicked_->isChecked();
     request.fixedCharacter = fixedCharacter_->text().toStdString();
     request.birthDate = BirthDateOf(BirthDate());
-    request.libraryDirectory = state_.libraryDirectory;
+    request.libraryFolders = state_.libraryFolders;
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
     return request;

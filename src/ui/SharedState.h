@@ -3,6 +3,7 @@
 // start-up and handed to every window that reads or writes it.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "numerology/BirthDate.h"
 #include "platform/System.h"
@@ -14,9 +15,10 @@ struct SharedState {
     // generation run records its birth date for that window.
     bool chartRequested = false;
     std::optional<BirthDate> chartBirthDate;
-    // Where every generation run reads the character libraries zm.fne and
-    // zw.fne: the program's own directory.
-    std::string libraryDirectory = RunDirectory();
+    // Where every generation run looks for the character libraries zm.fne
+    // and zw.fne, in order: the program's own directory, the user's data
+    // folder, the installed data folder.
+    std::vector<std::string> libraryFolders = DataFolders();
 };
 
 }  // namespace velorin::ui

@@ -122,7 +122,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         request.surname = c.surname;
         request.sex = c.sex;
         request.birthDate = c.date;
-        request.libraryDirectory = folder.Path();
+        request.libraryFolders = {folder.Path()};
         GenerationStart start = StartGeneration(request);
         EXPECT_EQ(start.message.has_value(), !c.message.empty()) << c.what;
         if (start.message) {
@@ -135,12 +135,12 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
 }
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
-    LibraryFolder folder;
+    LibraryFolder program, user;
     for (auto [sex, message] : {std::pair{"男", "字库男不存在 无法生成"}, std::pair{"女", "字库女不存在 无法生成"}}) {
         GenerationRequest request;
         request.surname = "张";
         request.sex = sex;
-        request.libraryDirectory = folder.Path();
+        request.libraryFolders = {program.Path(), user.Path()};
         GenerationStart start = StartGeneration(request);
         ASSERT_TRUE(start.message);
         EXPECT_EQ(start.message->text, message);
@@ -185,7 +185,7 @@ TEST(GenerationRun, SexChoosesTheLibrary) {
         GenerationRequest request;
         request.surname = "张";
         request.sex = sex;
-        request.libraryDirectory = folder.Path();
+        request.libraryFolders = {folder.Path()};
         GenerationStart start = StartGeneration(request);
         ASSERT_FALSE(start.message) << sex;
         RecordingControls controls;
@@ -193,6 +193,25 @@ TEST(GenerationRun, SexChoosesTheLibrary) {
         GenerateNames(start.run, controls);
         ASSERT_EQ(controls.listed.size(), 1u) << sex;
         EXPECT_EQ(controls.listed[0].givenName, given) << sex;
+    }
+}
+
+// Each library comes from the first folder that holds it: a library the user
+// put into a later folder is read only when the earlier ones lack it.
+TEST(GenerationRun, EachLibraryFromTheFirstFolderHoldingIt) {
+    LibraryFolder program, user, installed;
+    program.Write("zm.fne", {"刚"});
+    user.Write("zm.fne", {"强"});
+    user.Write("zw.fne", {"丽"});
+    installed.Write("zw.fne", {"美"});
+    for (auto [sex, given] : {std::pair{"男", "刚"}, std::pair{"女", "丽"}}) {
+        GenerationRequest request;
+        request.surname = "张";
+        request.sex = sex;
+        request.libraryFolders = {program.Path(), user.Path(), installed.Path()};
+        GenerationStart start = StartGeneration(request);
+        ASSERT_FALSE(start.message) << sex;
+        EXPECT_EQ(start.run.library, std::vector<std::string>{given}) << sex;
     }
 }
 
@@ -405,7 +424,7 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     GenerationRequest request;
     request.surname = "张";
     request.sex = "男";
-    request.libraryDirectory = folder.Path();
+    request.libraryFolders = {folder.Path()};
     EXPECT_FALSE(StartGeneration(request).message);
     request.sourcedOnly = true;
     const GenerationStart start = StartGeneration(request);

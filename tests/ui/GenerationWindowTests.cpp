@@ -19,7 +19,7 @@ namespace {
 
 // A main window whose runs read their libraries from a folder of the test's.
 struct GenerationHarness : MainWindowHarness {
-    GenerationHarness() { state.libraryDirectory = folder.path().toStdString(); }
+    GenerationHarness() { state.libraryFolders = {folder.path().toStdString()}; }
 
     // A library as the program ships them: GBK, one entry a line.
     void WriteLibrary(const char* fileName, const QStringList& entries) {

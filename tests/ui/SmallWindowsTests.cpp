@@ -106,7 +106,7 @@ TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
 TEST(BirthChartWindow, ShowsTheMomentOfARunStartedAfterItWasFirstOpened) {
     MainWindowHarness harness;
     QTemporaryDir folder;
-    harness.state.libraryDirectory = folder.path().toStdString();
+    harness.state.libraryFolders = {folder.path().toStdString()};
     QFile library(folder.filePath("zm.fne"));
     ASSERT_TRUE(library.open(QIODevice::WriteOnly));
     library.write(QByteArray::fromStdString(text::Utf8ToGbk("浩\r\n").text));
