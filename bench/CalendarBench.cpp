@@ -18,7 +18,8 @@ std::vector<velorin::DateTimeParts> Moments() {
     std::vector<velorin::DateTimeParts> moments;
     const double firstDay = velorin::DateTime::FromParts(1901, 2, 19, 0).Days();
     for (long long i = 0; i < kMoments; ++i) {
-        velorin::DateTimeParts parts = velorin::DateTime(firstDay + static_cast<double>(i * 7919 % 54000)).Parts();
+        const double days = firstDay + static_cast<double>(i * 7919 % 54000);
+        velorin::DateTimeParts parts = velorin::DateTime::FromDays(days)->Parts();
         parts.hour = static_cast<int>(i * 7 % 24);
         moments.push_back(parts);
     }

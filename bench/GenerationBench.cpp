@@ -20,7 +20,9 @@ constexpr std::uint64_t kSeed = 201655;
 velorin::PreparedRun Run() {
     velorin::PreparedRun run;
     run.surname = "张";
-    run.library = velorin::CommonCharacters(9);  // about 420 entries, as the shipped libraries
+    std::string lines;  // about 420 entries, as the shipped libraries
+    for (const std::string& character : velorin::CommonCharacters(9)) lines += character + "\n";
+    run.library = velorin::CharacterLibrary::FromContent(lines);
     run.lacking.Insert(velorin::Element::Wood);
     run.birthDate = velorin::kDefaultBirthDate;
     run.seed = kSeed;

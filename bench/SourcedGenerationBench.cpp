@@ -7,6 +7,9 @@
 // carried texts) is shown on its own.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "QuietGenerationRun.h"
 #include "embedded/ClassicalSourceIndex.h"
 #include "embedded/HomophoneList.h"
@@ -14,7 +17,6 @@
 #include "evaluation/HomophoneList.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/GenerationRun.h"
-#include "platform/System.h"
 
 namespace {
 
@@ -24,10 +26,10 @@ using velorin::ThreadSeconds;
 constexpr int kNames = 5000;
 constexpr std::uint64_t kSeed = 201655;
 
-std::vector<std::string> ShippedBoysLibrary() {
-    std::string content;
-    if (!velorin::ReadWholeFile(VELORIN_SOURCE_DIR "/data/zm.fne", content)) return {};
-    return velorin::LibraryEntries(content);
+velorin::CharacterLibrary ShippedBoysLibrary() {
+    std::ifstream file(VELORIN_SOURCE_DIR "/data/zm.fne", std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    return velorin::CharacterLibrary::FromContent(content);
 }
 
 velorin::PreparedRun OrdinaryRun() {

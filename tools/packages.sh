@@ -12,3 +12,5 @@ RUNTIME_PACKAGES=(fonts-noto-cjk)
 PACKAGING_PACKAGES=(dpkg-dev file)
 # What ./test needs to check the package.
 PACKAGE_CHECK_PACKAGES=(lintian desktop-file-utils appstream)
+# tools/fuzz only: clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-dev)

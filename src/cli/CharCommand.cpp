@@ -1,8 +1,6 @@
 // velorin-cli char TEXT [--json]: the strokes, element, traditional form and
 // reading of each character of a text; the JSON adds what the name-character
 // knowledge says of it (meaning, sex, level, readings).
-#include <unicode/ustring.h>
-
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,13 +20,6 @@ struct CharOptions {
     std::string text;
     bool json = false;
 };
-
-bool IsUtf8(const std::string& text) {
-    UErrorCode error = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &error);
-    return error != U_INVALID_CHAR_FOUND && error != U_ILLEGAL_ARGUMENT_ERROR;
-}
 
 // Meaning and sex are null for a character the knowledge lacks, level for
 // one outside the 通用规范汉字表; readings are then empty.
@@ -62,10 +53,6 @@ std::string PlainLine(const nlohmann::json& description) {
 int DescribeCharacters(const CharOptions& options) {
     if (options.text.empty()) {
         std::cerr << "请输入要查询的汉字\n";
-        return 1;
-    }
-    if (!IsUtf8(options.text)) {
-        std::cerr << "输入的文字编码无效\n";
         return 1;
     }
     for (const std::string& character : text::Characters(options.text)) {

@@ -67,6 +67,7 @@ const char* EndName(GenerationEnd end) {
         case GenerationEnd::Limit: return "limit";
         case GenerationEnd::Repeats: return "repeats";
         case GenerationEnd::Stopped: return "stopped";
+        case GenerationEnd::OutOfMemory: return "out of memory";
     }
     return "";
 }
@@ -90,6 +91,7 @@ int Generate(const GenerateOptions& options) {
     request.sourcedOnly = options.sourced;
     request.avoidAmiss = options.avoid;
     const GenerationStart start = StartGeneration(request);
+    if (!start.notice.empty()) std::cerr << start.notice << '\n';
     if (start.message) {
         std::cerr << start.message->text << '\n';
         return 1;
@@ -103,6 +105,10 @@ int Generate(const GenerateOptions& options) {
     settings.threshold = options.threshold;
     FixedControls controls(settings, options.json);
     const GenerationOutcome outcome = GenerateNames(start.run, controls);
+    if (outcome.ended == GenerationEnd::OutOfMemory) {
+        std::cerr << EndText(outcome) << '\n';
+        return 1;
+    }
     if (options.json) {
         const nlohmann::json result = {{"names", std::move(controls.Listed())},
                                        {"tried", outcome.namesMade},

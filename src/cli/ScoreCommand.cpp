@@ -35,7 +35,8 @@ int PrintScore(const ScoreOptions& options) {
         std::cerr << "请填写姓氏\n";
         return 1;
     }
-    const std::vector<std::string> characters = text::Characters(options.given);
+    const std::string given = text::TrimBlanks(options.given);
+    const std::vector<std::string> characters = text::Characters(given);
     if (characters.empty() || characters.size() > 3) {
         std::cerr << "名字应为1到3个字\n";
         return 1;
@@ -59,7 +60,7 @@ int PrintScore(const ScoreOptions& options) {
 
     NameToScore name;
     name.surname = surname;
-    name.givenName = options.given;
+    name.givenName = given;
     // A position beyond the given name means its last place, as a run composes it.
     if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
     name.birthDate = *birth.date;

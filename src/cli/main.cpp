@@ -1,6 +1,8 @@
 // velorin-cli: the program's core on the command line.
 #include <iostream>
+#include <new>
 
+#include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
 
 namespace velorin::cli {
@@ -10,14 +12,23 @@ std::vector<CommandInstaller>& Commands() {
     return commands;
 }
 
-}  // namespace velorin::cli
+namespace {
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Velorin — 宝宝取名与姓名评测 (command line)", "velorin-cli"};
     app.set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION);
     app.require_subcommand(1);
     int exitCode = 0;
-    for (const auto& install : velorin::cli::Commands()) install(app, exitCode);
+    for (const auto& install : Commands()) install(app, exitCode);
+    ApplyArgumentRules(app);
+    if (!ArgumentsAreUtf8(argc, argv)) {
+        std::cerr << kInvalidTextMessage << '\n';
+        return 1;
+    }
+    if (const std::optional<std::string> unknown = UnknownCommand(app, argc, argv)) {
+        std::cerr << "velorin-cli: 没有命令 " << *unknown << '\n' << app.help();
+        return 2;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -29,6 +40,25 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         std::cerr << "velorin-cli: " << error.what() << '\n' << app.help();
         return 2;
+    }
+    return exitCode;
+}
+
+}  // namespace
+}  // namespace velorin::cli
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    try {
+        exitCode = velorin::cli::Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "内存不足\n";
+        exitCode = 1;
+    }
+    // A result that did not reach its reader is a failure, whatever the command said.
+    if (!velorin::cli::OutputWritten()) {
+        std::cerr << "velorin-cli: 输出写入失败\n";
+        return 1;
     }
     return exitCode;
 }

@@ -60,9 +60,9 @@ void ClassicalSourceIndex::AddPair(std::string_view pair) {
 }
 
 std::vector<std::array<std::string_view, 2>> ClassicalSourceIndex::PairsAmong(
-    const std::vector<std::string>& characters) const {
+    const std::vector<std::string_view>& characters) const {
     std::vector<bool> among(pairCharacters_.size());
-    for (const std::string& character : characters) {
+    for (std::string_view character : characters) {
         auto entry = pairCharacterNumbers_.find(character);
         if (entry != pairCharacterNumbers_.end()) among[entry->second] = true;
     }

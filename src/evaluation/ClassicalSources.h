@@ -37,7 +37,7 @@ public:
     // The indexed pairs whose two characters are both among these, split into
     // their characters, in the index's order. A generation run asks this once
     // at its start, so it takes a few bit tests per pair, not a hash lookup.
-    std::vector<std::array<std::string_view, 2>> PairsAmong(const std::vector<std::string>& characters) const;
+    std::vector<std::array<std::string_view, 2>> PairsAmong(const std::vector<std::string_view>& characters) const;
 
 private:
     void AddPair(std::string_view pair);

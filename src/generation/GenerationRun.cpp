@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <new>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
-#include "numerology/NameScore.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
+#include "numerology/NameScore.h"
 #include "platform/Random.h"
 #include "platform/System.h"
 #include "text/IntegerText.h"
@@ -35,6 +36,12 @@ std::string ComposeFullName(std::string_view surname, const std::array<std::stri
 
 using Picks = std::array<std::string_view, 3>;
 
+// One entry of a list or of the library, as its indexing gives it.
+template <typename Entries>
+auto DrawFrom(RandomSource& random, const Entries& entries) {
+    return entries[static_cast<std::size_t>(random.Between(0, static_cast<long long>(entries.size()) - 1))];
+}
+
 // Draws the given-name characters of one name: every one from the library,
 // or for a run of names with sources a sourced single or a sourced pair (one
 // that holds the fixed character where the name carries it) followed by
@@ -53,7 +60,7 @@ public:
         } else if (run_.sourced) {
             const std::vector<CharacterPair>& pairs = PairsFor(fixedPosition.value_or(0));
             if (pairs.empty()) return std::nullopt;
-            const CharacterPair& pair = DrawFrom(random, pairs);
+            const CharacterPair pair = DrawFrom(random, pairs);
             picks[0] = pair[0];
             picks[1] = pair[1];
             drawn = 2;
@@ -63,11 +70,6 @@ public:
     }
 
 private:
-    template <typename Entries>
-    static const typename Entries::value_type& DrawFrom(RandomSource& random, const Entries& entries) {
-        return entries[static_cast<std::size_t>(random.Between(0, static_cast<long long>(entries.size()) - 1))];
-    }
-
     // The sourced pairs for a fixed character at this position (0: none),
     // filtered once per position and run.
     const std::vector<CharacterPair>& PairsFor(int fixedPosition) {
@@ -93,8 +95,14 @@ std::string NameCandidateText(std::string_view fullName, int score) {
 std::string ProgressText(int namesListed) { return "已生成名字：" + text::IntegerText(namesListed); }
 
 std::string EndText(const GenerationOutcome& outcome) {
-    if (outcome.ended != GenerationEnd::Repeats) return ProgressText(outcome.namesListed);
-    return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+    switch (outcome.ended) {
+        case GenerationEnd::Repeats:
+            return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+        case GenerationEnd::OutOfMemory: return "内存不足 生成已停止";
+        case GenerationEnd::Limit:
+        case GenerationEnd::Stopped: break;
+    }
+    return ProgressText(outcome.namesListed);
 }
 
 int BirthDateSeedNumber(int year, int month, int day) {
@@ -117,22 +125,32 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{std::string(kBirthDateMessage), true};
         return start;
     }
-    start.clearResultList = true;
-    start.chartBirthDate = request.birthDate;
 
     const std::optional<std::string> path = request.libraryFile.empty()
                                                 ? FindDataFile(request.libraryFolders, LibraryFileName(request.sex))
                                                 : request.libraryFile;
-    std::string content;
-    if (!path || !FileExists(*path)) {
-        start.message = LibraryMessage(request.sex, "不存在");
+    LibraryFile file;
+    try {
+        file = path ? ReadLibraryFile(*path) : LibraryFile{LibraryProblem::Missing, {}};
+    } catch (const std::bad_alloc&) {
+        start.message = StartMessage{"内存不足 无法生成", false};
         return start;
     }
-    if (!ReadWholeFile(*path, content)) {
-        start.message = LibraryMessage(request.sex, "无法读取");
+    // Refused before anything changes: the lists keep what they show.
+    if (file.problem == LibraryProblem::TooLarge) {
+        start.message = StartMessage{"字库文件过大 无法生成", false};
         return start;
     }
-    run.library = LibraryEntries(content);
+    start.clearResultList = true;
+    start.chartBirthDate = request.birthDate;
+    if (file.problem != LibraryProblem::None) {
+        start.message = LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取");
+        return start;
+    }
+    run.library = std::move(file.library);
+    if (const int skipped = run.library.SkippedLines(); skipped > 0) {
+        start.notice = "字库中有 " + text::IntegerText(skipped) + " 行无法识别，已跳过";
+    }
     if (run.library.empty()) {
         start.message = LibraryMessage(request.sex, "为空");
         return start;
@@ -148,21 +166,24 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
 
     run.fixedCharacter = request.fixedCharacter;
     const BirthDate& date = request.birthDate;
-    run.seed = request.seed.value_or(static_cast<std::uint64_t>(static_cast<long long>(UptimeMilliseconds()) +
-                                                                BirthDateSeedNumber(date.year, date.month, date.day)));
+    // Unsigned, so that the sum wraps instead of overflowing (a negative
+    // birth-date number subtracts, as in signed arithmetic).
+    run.seed = request.seed.value_or(UptimeMilliseconds() +
+                                     static_cast<std::uint64_t>(BirthDateSeedNumber(date.year, date.month, date.day)));
     run.birthDate = date;
     run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
     run.nameLimit = request.nameLimit;
     return start;
 }
 
-GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
+namespace {
+
+GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
     RandomSource random(run.seed);
     PickDrawer drawer(run);
     ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
     const std::optional<Element> lackingElement = run.lacking.First();
     int consecutiveRepeats = 0;
-    GenerationOutcome outcome;
     while (outcome.namesMade < run.nameLimit) {
         const NameSettings settings = controls.CurrentSettings();
         const int count = std::clamp(settings.givenCount, 1, 3);
@@ -213,6 +234,19 @@ GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& cont
     }
     outcome.ended = GenerationEnd::Limit;
     return outcome;
+}
+
+}  // namespace
+
+GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
+    GenerationOutcome outcome;
+    try {
+        return RunUntilItEnds(run, controls, outcome);
+    } catch (const std::bad_alloc&) {
+        // The names listed so far stay listed.
+        outcome.ended = GenerationEnd::OutOfMemory;
+        return outcome;
+    }
 }
 
 }  // namespace velorin

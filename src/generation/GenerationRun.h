@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generation/CharacterLibrary.h"
 #include "generation/SourcedLibrary.h"
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
@@ -55,7 +56,7 @@ struct StartMessage {
 struct PreparedRun {
     std::string surname;                   // trimmed
     std::string fixedCharacter;            // as typed; placed while 选择框1 is ticked
-    std::vector<std::string> library;      // the entries, never empty
+    CharacterLibrary library;              // the entries, never empty
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                    // what the birth chart lacks
     std::uint64_t seed = 0;
@@ -70,12 +71,14 @@ struct GenerationStart {
     bool clearResultList = false;          // clear 超级列表框1 (the checks passed)
     std::optional<BirthDate> chartBirthDate;  // the birth date, for the birth-chart window when it was asked for
     std::optional<StartMessage> message;   // the run does not start
+    std::string notice;                    // lines of the library that were skipped, for the status line
     PreparedRun run;                       // ready to go when there is no message
 };
 
 // The checks and preparations of a click on the start button, in order:
 // the fixed character, the surname, the birth date, the library file and its
-// entries. Nothing is cleared when one of the first three fails.
+// entries. Nothing is cleared when one of the first three fails, when the
+// library file is too large, or when memory runs out while it is read.
 GenerationStart StartGeneration(const GenerationRequest& request);
 
 // The birth-date part of a run's seed: the three numbers written one after
@@ -116,7 +119,7 @@ public:
     virtual void ProcessPendingEvents(int namesListed) = 0;
 };
 
-enum class GenerationEnd { Limit, Repeats, Stopped };
+enum class GenerationEnd { Limit, Repeats, Stopped, OutOfMemory };
 
 struct GenerationOutcome {
     int namesMade = 0;    // listed names and repeats
@@ -128,9 +131,11 @@ struct GenerationOutcome {
 std::string ProgressText(int namesListed);
 
 // How a run that ended says so: "字库组合已用尽，共生成 454 个名字" when it
-// ran out of new names; the progress text otherwise.
+// ran out of new names, "内存不足 生成已停止" when memory ran out; the
+// progress text otherwise.
 std::string EndText(const GenerationOutcome& outcome);
 
+// Memory that runs out during the run ends it (GenerationEnd::OutOfMemory).
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls);
 
 }  // namespace velorin

@@ -2,10 +2,13 @@
 
 namespace velorin {
 
-SourcedLibrary SourcedLibraryOf(const std::vector<std::string>& library, const ClassicalSourceIndex& index) {
+SourcedLibrary SourcedLibraryOf(const CharacterLibrary& library, const ClassicalSourceIndex& index) {
+    std::vector<std::string_view> entries;
+    entries.reserve(library.size());
+    for (std::size_t i = 0; i < library.size(); ++i) entries.push_back(library[i]);
     SourcedLibrary sourced;
-    sourced.pairs = index.PairsAmong(library);
-    for (const std::string& entry : library) {
+    sourced.pairs = index.PairsAmong(entries);
+    for (std::string_view entry : entries) {
         if (index.Holds(entry)) sourced.singles.push_back(entry);
     }
     return sourced;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "evaluation/ClassicalSources.h"
+#include "generation/CharacterLibrary.h"
 
 namespace velorin {
 
@@ -19,7 +20,7 @@ struct SourcedLibrary {
 };
 
 // The views point into the index and into the library entries.
-SourcedLibrary SourcedLibraryOf(const std::vector<std::string>& library,
+SourcedLibrary SourcedLibraryOf(const CharacterLibrary& library,
                                 const ClassicalSourceIndex& index = CarriedSourceIndex());
 
 // The pairs that carry the fixed character at its position (1 or 2); every

@@ -54,6 +54,14 @@ DateTime DateTime::FromParts(int year, int month, int day, int hour) {
     return DateTime(static_cast<double>(days) + hour / 24.0);
 }
 
+std::optional<DateTime> DateTime::FromDays(double days) {
+    static constexpr double kFirst = static_cast<double>(DaysFromCivil(100, 1, 1) - kEpochOffset);
+    static constexpr double kEnd = static_cast<double>(DaysFromCivil(10000, 1, 1) - kEpochOffset);
+    // Written so that NaN fails both comparisons and is refused.
+    if (!(days >= kFirst && days < kEnd)) return std::nullopt;
+    return DateTime(days);
+}
+
 DateTimeParts DateTime::Parts() const {
     // Round to the nearest second first, so that hour fractions such as 5/24
     // read back as whole hours.

@@ -2,6 +2,8 @@
 // The platform's date-time: days since 1899-12-30 00:00 as a real number.
 // Zero is the zero date-time (30 December 1899), which lies before every
 // calendar the program knows and stands for "no moment".
+#include <optional>
+
 namespace velorin {
 
 struct DateTimeParts {
@@ -16,7 +18,10 @@ struct DateTimeParts {
 class DateTime {
 public:
     DateTime() = default;
-    explicit DateTime(double days) : days_(days) {}
+
+    // The date-time of a number of days; nothing for a number that is not
+    // finite or lies outside the years 100 to 9999, the years FromParts makes.
+    static std::optional<DateTime> FromDays(double days);
 
     // Out-of-range values are clamped, never rejected: year to 100..9999,
     // month to 1..12, day to 1..the last day of that month, hour to 0..23.
@@ -30,6 +35,8 @@ public:
     friend bool operator==(const DateTime&, const DateTime&) = default;
 
 private:
+    explicit DateTime(double days) : days_(days) {}
+
     double days_ = 0.0;
 };
 

@@ -1,11 +1,11 @@
 #include "platform/System.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <time.h>
 #include <unistd.h>
 
@@ -72,24 +72,57 @@ std::vector<std::string> DataFolders() {
 std::optional<std::string> FindDataFile(const std::vector<std::string>& folders, std::string_view name) {
     for (const std::string& folder : folders) {
         std::string path = (std::filesystem::path(folder) / name).string();
-        if (FileExists(path)) return path;
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) return path;
     }
     return std::nullopt;
 }
 
-bool FileExists(const std::string& path) {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The size of the regular file at `path`, or why it cannot be read whole.
+FileRead CheckFile(const std::string& path, std::size_t limit, std::uintmax_t& size) {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return FileRead::Missing;
+    if (error || !fs::is_regular_file(status)) return FileRead::Unreadable;
+    size = fs::file_size(path, error);
+    if (error) return FileRead::Unreadable;
+    return size > limit ? FileRead::TooLarge : FileRead::Done;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& content) {
+}  // namespace
+
+FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit) {
+    std::uintmax_t size = 0;
+    if (const FileRead checked = CheckFile(path, limit, size); checked != FileRead::Done) return checked;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad()) return false;
-    content = std::move(buffer).str();
-    return true;
+    if (!file) return FileRead::Unreadable;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<std::uintmax_t>(file.gcount()) != size) return FileRead::Unreadable;
+    content = std::move(bytes);
+    return FileRead::Done;
+}
+
+FileRead ReadFileInPieces(const std::string& path, std::size_t limit, std::size_t pieceSize,
+                          const std::function<void(std::string_view piece, bool last)>& piece) {
+    std::uintmax_t size = 0;
+    if (const FileRead checked = CheckFile(path, limit, size); checked != FileRead::Done) return checked;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return FileRead::Unreadable;
+    std::string buffer(static_cast<std::size_t>(std::min<std::uintmax_t>(size, pieceSize)), '\0');
+    std::uintmax_t left = size;
+    do {
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uintmax_t>(left, buffer.size()));
+        file.read(buffer.data(), static_cast<std::streamsize>(length));
+        if (static_cast<std::size_t>(file.gcount()) != length) return FileRead::Unreadable;
+        left -= length;
+        piece(std::string_view(buffer).substr(0, length), left == 0);
+    } while (left > 0);
+    return FileRead::Done;
 }
 
 }  // namespace velorin

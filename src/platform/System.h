@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,13 @@ std::uint64_t UptimeMilliseconds();
 
 // The program's own directory, without a trailing separator.
 std::string RunDirectory();
+
+enum class FileRead {
+    Done,
+    Missing,     // nothing by that name
+    Unreadable,  // a directory, a device, or a file that cannot be opened or read
+    TooLarge,    // more than the limit; nothing was read
+};
 
 // The user's own data folder of the program, where edited character
 // libraries may be put: "velorin" in $XDG_DATA_HOME, or in ~/.local/share
@@ -29,13 +38,19 @@ std::string InstalledDataFolder();
 // installed data folder.
 std::vector<std::string> DataFolders();
 
-// The path of the file `name` in the first of the folders that holds it;
-// nothing when none does.
+// The path of `name` in the first of the folders that holds something of
+// that name (a directory too, which reading then finds unreadable); nothing
+// when none does.
 std::optional<std::string> FindDataFile(const std::vector<std::string>& folders, std::string_view name);
 
-bool FileExists(const std::string& path);
+// The whole content of a regular file of at most `limit` bytes, read into
+// memory of exactly its size.
+FileRead ReadWholeFile(const std::string& path, std::string& content, std::size_t limit);
 
-// The whole content of a file; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& content);
+// The content of a regular file of at most `limit` bytes handed to `piece`
+// in pieces of `pieceSize` bytes (the last one shorter), the last marked; an
+// empty file gives one empty last piece.
+FileRead ReadFileInPieces(const std::string& path, std::size_t limit, std::size_t pieceSize,
+                          const std::function<void(std::string_view piece, bool last)>& piece);
 
 }  // namespace velorin

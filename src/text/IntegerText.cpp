@@ -1,6 +1,7 @@
 #include "text/IntegerText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <vector>
 
@@ -23,7 +24,23 @@ char AsciiForm(std::string_view character) {
     return 0;
 }
 
+// The whole text as a number of type T, by the standard library's reading
+// of decimal digits (which knows no prefixes and reports overflow).
+template <typename T>
+std::optional<T> WholeTextAsNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 }  // namespace
+
+std::optional<std::int64_t> DecimalNumber(std::string_view text) { return WholeTextAsNumber<std::int64_t>(text); }
+
+std::optional<std::uint64_t> UnsignedDecimalNumber(std::string_view text) {
+    return WholeTextAsNumber<std::uint64_t>(text);
+}
 
 int TextToInteger(std::string_view text) {
     std::vector<std::string> characters = Characters(text);

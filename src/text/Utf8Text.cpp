@@ -1,5 +1,7 @@
 #include "text/Utf8Text.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 
 namespace velorin::text {
@@ -81,7 +83,8 @@ std::size_t FindBoundaryMatch(std::string_view text, std::string_view needle, st
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
     std::size_t start = ByteOffset(text, from == 0 ? 0 : from - 1);
     std::size_t match = FindBoundaryMatch(text, needle, start);
-    return match == std::string_view::npos ? 0 : Length(text.substr(0, match)) + 1;
+    // Only an empty needle can match at the end, where no character starts.
+    return match >= text.size() ? 0 : Length(text.substr(0, match)) + 1;
 }
 
 
@@ -137,6 +140,17 @@ std::string TrimBlanks(std::string_view text) {
 
 bool IsOneCharacter(std::string_view text) {
     return !text.empty() && CharacterSize(static_cast<unsigned char>(text[0])) == text.size();
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int64_t>(bytes.size());
+    for (int64_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(data, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
 }
 
 }  // namespace velorin::text

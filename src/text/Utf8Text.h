@@ -26,7 +26,8 @@ std::string First(std::string_view text);
 std::string Last(std::string_view text);
 
 // Character position (from 1) of the first occurrence of `needle` that starts
-// on a character boundary at or after character `from`; 0 when there is none.
+// on a character of the text at or after character `from`; 0 when there is
+// none (an empty needle is found at `from` when the text has that character).
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 1);
 
 // Pieces between separators, untrimmed; adjacent separators give an empty
@@ -40,6 +41,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string TrimBlanks(std::string_view text);
 
 bool IsOneCharacter(std::string_view text);
+
+// Whether the bytes are well-formed UTF-8 (no stray, overlong or surrogate
+// sequences), the form every text inside the program has.
+bool IsValidUtf8(std::string_view bytes);
 
 // Byte length of the UTF-8 character that starts with `lead` (1 for a
 // stray continuation or invalid byte, so that walking a text always advances).

@@ -105,6 +105,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     progress_->setObjectName("进度条_生成");
     progress_->setRange(0, kNameLimit);
     ShowProgress(0);
+    libraryNotice_ = MakeLabel("标签_字库提示", {});
     auto* candidateHint = MakeLabel("标签10", TopToBottom("候选名字列表 双击可查看详细解释："));
     candidateHint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* clear = MakeButton("按钮4", "清空候选名字");
@@ -176,6 +177,7 @@ void GenerationPage::RunGeneration() {
     const GenerationStart start = StartGeneration(ReadRequest());
     if (start.clearResultList) results_->Clear();
     if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
+    if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
     if (start.message) {
         desktop_.ShowMessage(this, FromUtf8(start.message->text),
                              start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
@@ -193,6 +195,7 @@ void GenerationPage::RunGeneration() {
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
+    if (outcome.ended == GenerationEnd::OutOfMemory) desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::None);
 }
 
 void GenerationPage::ShowProgress(int namesListed) {

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -40,6 +41,9 @@ public:
     // How many names the latest run has listed, and why it ended; the
     // window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
+    // What the latest run skipped of its library; the window shows it beside
+    // the progress.
+    QLabel* LibraryNotice() const { return libraryNotice_; }
 
 private:
     void RunGeneration();
@@ -73,6 +77,7 @@ private:
     NameList* results_;
     NameList* candidates_;
     QProgressBar* progress_;
+    QLabel* libraryNotice_;
 };
 
 }  // namespace velorin::ui

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QIcon>
+#include <QLabel>
 #include <QProgressBar>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -67,6 +68,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent)
     BuildToolbar();
 
     statusBar()->addWidget(generationPage_->Progress(), 1);
+    statusBar()->addWidget(generationPage_->LibraryNotice());
 
     connect(evaluationPage_, &EvaluationPage::evaluationRequested, this, &MainWindow::EvaluateTypedName);
     NameList* results = generationPage_->ResultList();

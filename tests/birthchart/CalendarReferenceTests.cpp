@@ -125,7 +125,7 @@ Expected ExpectedAt(long long second) {
 // Compares our calendar with the reference at a whole hour; returns a
 // description of the disagreement, or empty.
 std::string DisagreementAt(long long second, const Expected& expected) {
-    const DateTime moment(static_cast<double>(second) / kSecondsPerDay);
+    const DateTime moment = DateTime::FromDays(static_cast<double>(second) / kSecondsPerDay).value();
     const std::optional<FourPillars> ours = FourPillarsOf(moment);
     const std::optional<LunarDate> ourDate = LunarDateOf(moment);
     const PillarNames pillars = ours ? PillarNames{ours->year.Name(), ours->month.Name(), ours->day.Name(),

@@ -10,7 +10,7 @@ std::string NamesOf(const FourPillars& p) {
 }
 
 TEST(FourPillars, NoneOutsideTheRange) {
-    for (const DateTime& moment : {DateTime(), DateTime(-400.5), DateTime::FromParts(1900, 12, 31, 23),
+    for (const DateTime& moment : {DateTime(), *DateTime::FromDays(-400.5), DateTime::FromParts(1900, 12, 31, 23),
                                    DateTime::FromParts(1901, 1, 1, 0), DateTime::FromParts(1901, 2, 18, 23),
                                    DateTime::FromParts(2049, 1, 1, 0), DateTime::FromParts(2100, 6, 1, 12)}) {
         EXPECT_FALSE(FourPillarsOf(moment).has_value()) << moment.Days();

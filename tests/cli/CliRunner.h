@@ -21,11 +21,13 @@ inline std::string ReadAll(const std::string& path) {
 }
 
 // `arguments` is passed to the shell as it stands: quote what needs it.
-inline CliResult RunCli(const std::string& arguments) {
+// Standard output goes to a file that `out` returns, unless `stdoutTarget`
+// sends it elsewhere (">/dev/full", ">&-" to close it).
+inline CliResult RunCli(const std::string& arguments, const std::string& stdoutTarget = {}) {
     static int counter = 0;
     const std::string base = std::string(VELORIN_BINARY_DIR) + "/cli-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-    const std::string command = std::string(VELORIN_BINARY_DIR) + "/velorin-cli " + arguments + " >" + base +
-                                ".out 2>" + base + ".err";
+    const std::string command = std::string(VELORIN_BINARY_DIR) + "/velorin-cli " + arguments + " " +
+                                (stdoutTarget.empty() ? ">" + base + ".out" : stdoutTarget) + " 2>" + base + ".err";
     CliResult result;
     int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

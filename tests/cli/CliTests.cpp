@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 TEST(Cli, PrintsVersionAndHelp) {
     CliResult version = RunCli("--version");
@@ -14,6 +15,85 @@ TEST(Cli, PrintsVersionAndHelp) {
 TEST(Cli, RejectsUnknownCommandsWithUsage) {
     CliResult result = RunCli("frobnicate");
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("velorin-cli:"), std::string::npos);
+    EXPECT_NE(result.err.find("velorin-cli: 没有命令 frobnicate"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("Usage"), std::string::npos);
+}
+
+// Bytes that are not UTF-8, among them the given name that once made the
+// report read past its buffer and GBK 张伟, once scored as 23.
+TEST(Cli, EveryCommandRejectsTextThatIsNotUtf8) {
+    const std::string overRead = "\"$(printf '\\172\\142\\352\\352\\352\\352\\352\\352\\352\\352\\060\\352\\352\\352\\352\\060')\"";
+    const std::string gbk = "\"$(printf '\\325\\305')\"";
+    for (const std::string& arguments :
+         {"evaluate --surname 张 --given " + overRead, "score --surname " + gbk + " --given \"$(printf '\\316\\260')\"",
+          "generate --surname " + gbk, "generate --surname 张 --fixed " + gbk, "char " + gbk,
+          "chart 2016-05-05" + gbk, "starsign 5 5" + gbk, "number81 " + gbk}) {
+        CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.exitCode, 1) << arguments;
+        EXPECT_EQ(result.err, "输入的文字编码无效\n") << arguments;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+TEST(Cli, AnOptionIsNeverTakenAsTheValueOfAnother) {
+    for (const char* arguments : {"score --surname --given 伟", "evaluate --surname 张 --given --json",
+                                  "generate --surname -x"}) {
+        CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find("是选项"), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_EQ(result.out, "") << arguments;
+    }
+}
+
+TEST(Cli, NumbersAreDecimal) {
+    struct Case {
+        const char* arguments;
+        const char* firstLine;
+    } cases[] = {
+        {"starsign 010 05", "10月5日"},
+        {"starsign 09 05", "9月5日"},
+        {"number81 010", "第10数理"},
+    };
+    for (const Case& c : cases) {
+        CliResult result = RunCli(c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << c.arguments << ": " << result.err;
+        EXPECT_EQ(result.out.substr(0, result.out.find('\n')), c.firstLine) << c.arguments;
+    }
+    EXPECT_EQ(RunCli("number81 0x10").exitCode, 2);
+
+    // 0144 is 144, above every score; read as octal it would be 100.
+    auto candidates = [](const std::string& threshold) {
+        const CliResult result = RunCli("generate --surname 张 --names 300 --seed 1 --json --threshold " + threshold);
+        const nlohmann::json names = nlohmann::json::parse(result.out)["names"];
+        int count = 0;
+        for (const auto& name : names) count += name["candidate"].get<bool>();
+        return count;
+    };
+    EXPECT_GT(candidates("100"), 0);
+    EXPECT_EQ(candidates("0144"), 0);
+}
+
+TEST(Cli, SeedsAreWholeNumbersFrom0To2To64Minus1) {
+    const std::string run = "generate --surname 张 --names 20 --json --seed ";
+    const CliResult seven = RunCli(run + "7");
+    ASSERT_EQ(seven.exitCode, 0) << seven.err;
+    EXPECT_EQ(RunCli(run + "007").out, seven.out);
+    EXPECT_EQ(RunCli(run + "18446744073709551615").exitCode, 0);
+    for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999999", "1e3", "0x7"}) {
+        const CliResult refused = RunCli(run + seed);
+        EXPECT_EQ(refused.exitCode, 2) << seed;
+        EXPECT_NE(refused.err.find("应为 0 到 18446744073709551615 之间的十进制整数"), std::string::npos) << seed;
+        EXPECT_EQ(refused.out, "") << seed;
+    }
+}
+
+// Output that cannot be written is a failure, not a success with nothing to show.
+TEST(Cli, AFailedWriteFailsTheCommand) {
+    for (const char* target : {">/dev/full", ">&-"}) {
+        for (const char* arguments : {"generate --surname 张 --json", "starsign 5 5", "--help"}) {
+            CliResult result = RunCli(arguments, target);
+            EXPECT_EQ(result.exitCode, 1) << arguments << " " << target;
+            EXPECT_NE(result.err.find("输出写入失败"), std::string::npos) << arguments << " " << target;
+        }
+    }
 }

@@ -44,10 +44,11 @@ TEST(EvaluateCommand, UserErrorsExitWithAMessage) {
     EXPECT_EQ(RunCli("evaluate --surname 张").exitCode, 2);
 }
 
-TEST(EvaluateCommand, ANameThatIsNotUtf8StillGetsItsReport) {
-    CliResult result = RunCli("evaluate --surname \"$(printf '\\377')\" --given 伟 --json");
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(nlohmann::json::parse(result.out)["lines"][2]["text"], "姓名：\xEF\xBF\xBD伟\n");
+TEST(EvaluateCommand, BlanksAroundTheNamesAreDropped) {
+    const CliResult plain = RunCli("evaluate --surname 张 --given 伟 --json");
+    const CliResult blanked = RunCli("evaluate --surname ' 张' --given '伟　 ' --json");
+    ASSERT_EQ(blanked.exitCode, 0) << blanked.err;
+    EXPECT_EQ(blanked.out, plain.out);
 }
 
 TEST(EvaluateCommand, WarnsOfWhatANameSoundsLike) {

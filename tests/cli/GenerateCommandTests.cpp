@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "CliRunner.h"
@@ -78,16 +79,10 @@ TEST(GenerateCommand, SeedRepeatsARunAndInputsShapeTheNames) {
     }
 }
 
-TEST(GenerateCommand, ASurnameThatIsNotUtf8IsEchoedWithReplacementMarks) {
-    FixtureLibrary library("浩\n");
-    nlohmann::json result = RunJson("--surname \"$(printf '\\377')\" --count 1 --names 1" + library.Option());
-    ASSERT_EQ(result["names"].size(), 1u);
-    EXPECT_EQ(result["names"][0]["name"], "\uFFFD浩");
-}
-
 TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
     FixtureLibrary library("浩\n");
     FixtureLibrary empty(" \r\n\r\n");
+    FixtureLibrary large(std::string(20 * 1024 * 1024, 'a'));
     struct Case {
         std::string arguments, message;
     } cases[] = {
@@ -96,6 +91,9 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
         {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成"},
         {"--surname 张" + empty.Option(), "字库男为空 无法生成"},
         {"--surname 张 --birth 2016-05" + library.Option(), "出生日期应写作"},
+        {"--surname 张 --library " + std::filesystem::temp_directory_path().string(), "字库男无法读取 无法生成"},
+        {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成"},
+        {"--surname 张" + large.Option(), "字库文件过大 无法生成"},
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("generate " + c.arguments);
@@ -121,4 +119,24 @@ TEST(GenerateCommand, SourcedAndAvoidingRuns) {
         const CliResult sources = RunCli("sources " + name["given"].get<std::string>() + " --json");
         EXPECT_FALSE(nlohmann::json::parse(sources.out)["sources"].empty()) << name["given"];
     }
+}
+
+TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
+    // GBK 然 一 诺 with "\r\n": each pair of bytes is also UTF-8 (Ȼ һ ŵ).
+    FixtureLibrary gbk("\xC8\xBB\r\n\xD2\xBB\r\n\xC5\xB5\r\n");
+    nlohmann::json result = RunJson("--surname 张 --count 1 --seed 1" + gbk.Option());
+    std::set<std::string> givens;
+    for (const auto& name : result["names"]) givens.insert(name["given"]);
+    EXPECT_EQ(givens, (std::set<std::string>{"然", "一", "诺"}));
+
+    FixtureLibrary oneBadLine("浩\n\xFF\xFE\n然\n");
+    CliResult skipped = RunCli("generate --surname 张 --count 1 --seed 1" + oneBadLine.Option());
+    EXPECT_EQ(skipped.exitCode, 0);
+    EXPECT_TRUE(skipped.err.starts_with("字库中有 1 行无法识别，已跳过\n")) << skipped.err;
+    EXPECT_EQ(skipped.out.find("\xFF"), std::string::npos);
+
+    FixtureLibrary junk(std::string("\x01\x02\n\t\n\0\xFF\n", 8));
+    CliResult empty = RunCli("generate --surname 张" + junk.Option());
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n");
 }

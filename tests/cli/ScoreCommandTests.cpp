@@ -61,3 +61,10 @@ TEST(ScoreCommand, UserErrorsExitWithAMessage) {
         EXPECT_NE(result.err.find(c.message), std::string::npos) << c.arguments << ": " << result.err;
     }
 }
+
+TEST(ScoreCommand, BlanksAroundTheNamesAreDropped) {
+    const CliResult plain = RunCli("score --surname 张 --given 浩然 --json");
+    const CliResult blanked = RunCli("score --surname '　张 ' --given ' 浩然　' --json");
+    ASSERT_EQ(blanked.exitCode, 0) << blanked.err;
+    EXPECT_EQ(blanked.out, plain.out);
+}

@@ -13,7 +13,7 @@ namespace {
 
 std::string FileContent(const std::filesystem::path& path) {
     std::string content;
-    EXPECT_TRUE(velorin::ReadWholeFile(path.string(), content)) << path;
+    EXPECT_EQ(velorin::ReadWholeFile(path.string(), content, 64 << 20), velorin::FileRead::Done) << path;
     return content;
 }
 

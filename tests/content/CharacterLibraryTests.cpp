@@ -18,7 +18,8 @@ protected:
     // The entries as the program sees them: GBK decoded, one per "\r\n" line.
     std::vector<std::string> Entries() {
         std::string bytes;
-        EXPECT_TRUE(velorin::ReadWholeFile(std::string(VELORIN_SOURCE_DIR) + "/data/" + GetParam(), bytes));
+        EXPECT_EQ(velorin::ReadWholeFile(std::string(VELORIN_SOURCE_DIR) + "/data/" + GetParam(), bytes, 1 << 20),
+                  velorin::FileRead::Done);
         EXPECT_TRUE(bytes.ends_with("\r\n"));
         const velorin::text::ConvertedText decoded = velorin::text::GbkToUtf8(bytes);
         EXPECT_TRUE(decoded.valid) << "not GBK";

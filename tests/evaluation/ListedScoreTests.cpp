@@ -22,8 +22,8 @@ struct ListingControls : GenerationControls {
 // 土) and in different decades: the report of each listed name shows the
 // score it was listed with, and no score exceeds 100.
 TEST(ListedScore, TheReportOfEveryListedNameShowsItsListedScore) {
-    const std::vector<std::string> library = {"浩", "然", "明", "轩", "宇", "子", "涵", "博", "文", "思", "嘉", "睿",
-                                              "金", "林", "森", "水", "火", "炎", "山", "鑫", "德", "伟", "书", "正"};
+    const CharacterLibrary library = CharacterLibrary::FromContent(
+        "浩\n然\n明\n轩\n宇\n子\n涵\n博\n文\n思\n嘉\n睿\n金\n林\n森\n水\n火\n炎\n山\n鑫\n德\n伟\n书\n正\n");
     const BirthDate dates[] = {{1990, 1, 1, 5, 0}, {2026, 5, 5, 5, 0}, {1952, 8, 10, 1, 0}, {2023, 4, 1, 23, 0},
                                {1965, 6, 15, 12, 0}};
     struct Setting {

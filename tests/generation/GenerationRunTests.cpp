@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <set>
 #include <unistd.h>
 
@@ -79,10 +80,16 @@ struct RecordingControls : GenerationControls {
     }
 };
 
-PreparedRun FixtureRun(std::vector<std::string> library, int nameLimit = 5000) {
+CharacterLibrary LibraryOf(const std::vector<std::string>& entries) {
+    std::string content;
+    for (const std::string& entry : entries) content += entry + "\n";
+    return CharacterLibrary::FromContent(content);
+}
+
+PreparedRun FixtureRun(const std::vector<std::string>& library, int nameLimit = 5000) {
     PreparedRun run;
     run.surname = "张";
-    run.library = std::move(library);
+    run.library = LibraryOf(library);
     run.seed = 7;
     run.nameLimit = nameLimit;
     run.birthDate = kDefaultBirthDate;
@@ -149,6 +156,53 @@ TEST(GenerationStart, MissingLibraryOfEitherSex) {
     }
 }
 
+TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
+    LibraryFolder folder;
+    fs::create_directory(folder.Path() + "/folder");
+    folder.WriteBytes("large", std::string(kLargestLibraryFile + 1, 'a'));
+    folder.WriteBytes("just-fits", std::string(kLargestLibraryFile - 4, 'a') + "\n浩");
+    struct Case {
+        std::string file, sex, message;
+        bool cleared;
+    } cases[] = {
+        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成", true},
+        {"/dev/zero", "女", "字库女无法读取 无法生成", true},
+        {folder.Path() + "/missing", "男", "字库男不存在 无法生成", true},
+        {folder.Path() + "/large", "男", "字库文件过大 无法生成", false},
+        {folder.Path() + "/just-fits", "男", "", true},
+    };
+    for (const Case& c : cases) {
+        GenerationRequest request;
+        request.surname = "张";
+        request.sex = c.sex;
+        request.libraryFile = c.file;
+        const GenerationStart start = StartGeneration(request);
+        EXPECT_EQ(start.message ? start.message->text : "", c.message) << c.file;
+        EXPECT_EQ(start.clearResultList, c.cleared) << c.file;
+        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.file;
+    }
+}
+
+TEST(GenerationStart, SaysHowManyLinesItSkipped) {
+    LibraryFolder folder;
+    folder.WriteBytes("zm.fne", "浩\n\xFF\n\t\n然\n\x81\n");
+    folder.WriteBytes("zw.fne", "\xFF\n");
+    GenerationRequest request;
+    request.surname = "张";
+    request.libraryFolders = {folder.Path()};
+    request.sex = "男";
+    GenerationStart start = StartGeneration(request);
+    EXPECT_FALSE(start.message);
+    EXPECT_EQ(start.notice, "字库中有 3 行无法识别，已跳过");
+    EXPECT_EQ(start.run.library.size(), 2u);
+
+    request.sex = "女";
+    start = StartGeneration(request);
+    ASSERT_TRUE(start.message);
+    EXPECT_EQ(start.message->text, "字库女为空 无法生成");
+    EXPECT_EQ(start.notice, "字库中有 1 行无法识别，已跳过");
+}
+
 TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     LibraryFolder folder;
     folder.WriteBytes("mine.txt", "\xEF\xBB\xBF浩\n然\n");
@@ -163,7 +217,9 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     ASSERT_FALSE(start.message);
     EXPECT_EQ(start.run.surname, "张");
     EXPECT_EQ(start.run.fixedCharacter, " 德");
-    EXPECT_EQ(start.run.library, (std::vector<std::string>{"浩", "然"}));
+    ASSERT_EQ(start.run.library.size(), 2u);
+    EXPECT_EQ(start.run.library[0], "浩");
+    EXPECT_EQ(start.run.library[1], "然");
     EXPECT_EQ(start.run.seed, 42u);
     EXPECT_EQ(start.run.nameLimit, 10);
     EXPECT_EQ(start.chartBirthDate, request.birthDate);
@@ -211,7 +267,8 @@ TEST(GenerationRun, EachLibraryFromTheFirstFolderHoldingIt) {
         request.libraryFolders = {program.Path(), user.Path(), installed.Path()};
         GenerationStart start = StartGeneration(request);
         ASSERT_FALSE(start.message) << sex;
-        EXPECT_EQ(start.run.library, std::vector<std::string>{given}) << sex;
+        ASSERT_EQ(start.run.library.size(), 1u) << sex;
+        EXPECT_EQ(start.run.library[0], given) << sex;
     }
 }
 
@@ -367,6 +424,19 @@ TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
     EXPECT_TRUE(beyond15Bits);
 }
 
+TEST(GenerationRun, MemoryRunningOutEndsTheRunAndKeepsTheListedNames) {
+    struct FailingControls : RecordingControls {
+        void ListName(const ListedName& name) override {
+            if (listed.size() == 3) throw std::bad_alloc();
+            RecordingControls::ListName(name);
+        }
+    } controls;
+    const GenerationOutcome outcome = GenerateNames(FixtureRun(kCommon, 100), controls);
+    EXPECT_EQ(outcome.ended, GenerationEnd::OutOfMemory);
+    EXPECT_EQ(controls.listed.size(), 3u);
+    EXPECT_EQ(outcome.namesMade, 4);
+}
+
 TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(NameCandidateText("张浩然", 86), "张浩然[86分]");
     EXPECT_EQ(NameCandidateText("张浩", -3), "张浩[-3分]");
@@ -374,6 +444,7 @@ TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}), "已生成名字：4871");
     EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}), "已生成名字：12");
     EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}), "字库组合已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}), "内存不足 生成已停止");
 }
 
 TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {

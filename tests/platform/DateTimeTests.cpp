@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 using velorin::DateTime;
 
 TEST(DateTime, ZeroIsThirtiethOfDecember1899) {
@@ -46,5 +49,19 @@ TEST(DateTime, ClampsInsteadOfRejecting) {
         EXPECT_EQ(parts.month, c.wantMonth);
         EXPECT_EQ(parts.day, c.wantDay);
         EXPECT_EQ(parts.hour, c.wantHour);
+    }
+}
+
+TEST(DateTime, RefusesDayCountsItCannotHold) {
+    const double first = DateTime::FromParts(100, 1, 1, 0).Days();
+    const double last = DateTime::FromParts(9999, 12, 31, 23).Days();
+    for (double days : {0.0, first, last, 45000.25}) {
+        const std::optional<DateTime> moment = DateTime::FromDays(days);
+        ASSERT_TRUE(moment) << days;
+        EXPECT_EQ(moment->Days(), days);
+    }
+    EXPECT_EQ(DateTime::FromDays(last)->Parts().year, 9999);
+    for (double days : {std::nan(""), HUGE_VAL, -HUGE_VAL, first - 1, last + 1, 1e300, -1e300, 9.3e18}) {
+        EXPECT_FALSE(DateTime::FromDays(days)) << days;
     }
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 
+using velorin::text::DecimalNumber;
 using velorin::text::TextToInteger;
+using velorin::text::UnsignedDecimalNumber;
 
 TEST(TextToInteger, ReadsTheWayTheBoxesDo) {
     struct Case {
@@ -19,4 +23,38 @@ TEST(TextToInteger, ReadsTheWayTheBoxesDo) {
         {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(TextToInteger(c.text), c.value) << c.text;
+}
+
+TEST(DecimalNumber, ReadsDecimalDigitsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value;
+        std::optional<std::uint64_t> unsignedValue;
+    } cases[] = {
+        {"10", 10, 10},
+        {"010", 10, 10},  // never octal
+        {"09", 9, 9},
+        {"0144", 144, 144},
+        {"0", 0, 0},
+        {"-5", -5, std::nullopt},
+        {"-1", -1, std::nullopt},
+        {"9223372036854775807", INT64_MAX, 9223372036854775807u},
+        {"9223372036854775808", std::nullopt, 9223372036854775808u},
+        {"-9223372036854775808", INT64_MIN, std::nullopt},
+        {"18446744073709551615", std::nullopt, UINT64_MAX},
+        {"18446744073709551616", std::nullopt, std::nullopt},
+        {"99999999999999999999999", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"+7", std::nullopt, std::nullopt},
+        {" 7", std::nullopt, std::nullopt},
+        {"7 ", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"７", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(UnsignedDecimalNumber(c.text), c.unsignedValue) << c.text;
+    }
 }

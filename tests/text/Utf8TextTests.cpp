@@ -26,6 +26,10 @@ TEST(Utf8Text, FindsOnCharacterBoundariesOnly) {
     EXPECT_EQ(Find("张浩然浩", "浩", 3), 4u);
     EXPECT_EQ(Find("张浩然", "王"), 0u);
     EXPECT_EQ(Find("abc", ""), 1u);
+    EXPECT_EQ(Find("abc", "", 3), 3u);
+    // An empty text has no character for an empty needle to stand at.
+    EXPECT_EQ(Find("", ""), 0u);
+    EXPECT_EQ(Find("abc", "", 4), 0u);
     // The tail byte of 张 (E5 BC A0) followed by "a" must not match "\xA0a".
     EXPECT_EQ(Find("张a", "\xA0" "a"), 0u);
 }
@@ -66,4 +70,24 @@ TEST(Utf8Text, RecognisesExactlyOneCharacter) {
     EXPECT_FALSE(IsOneCharacter(""));
     EXPECT_FALSE(IsOneCharacter("张三"));
     EXPECT_FALSE(IsOneCharacter("\xE5\xBC"));
+}
+
+TEST(Utf8Text, TellsWellFormedUtf8) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"ASCII and Chinese", "ab张伟", true},
+        {"four-byte character", "\xF0\xA0\x80\x80", true},
+        {"GBK 张伟", "\xD5\xC5\xCE\xB0", false},
+        {"the given name that made the report over-read", "\x7a\x62\xea\xea\xea\xea\xea\xea\xea\xea\x30\xea\xea\xea\xea\x30", false},
+        {"cut short", "\xE5\xBC", false},
+        {"stray continuation byte", "a\x80", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"encoded surrogate", "\xED\xA0\x80", false},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.what;
 }

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <map>
 
 #include "MainWindowHarness.h"
+#include "generation/CharacterLibrary.h"
 #include "text/GbkCodec.h"
 #include "ui/NameList.h"
 
@@ -228,6 +231,15 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
          {"字库女不存在 无法生成", MessageIcon::None}, true},
         {"boys' library empty", [](GenerationHarness& t) { t.WriteLibrary("zm.fne", {"", " "}); },
          {"字库男为空 无法生成", MessageIcon::None}, true},
+        {"boys' library a folder", [](GenerationHarness& t) { QDir(t.folder.path()).mkdir("zm.fne"); },
+         {"字库男无法读取 无法生成", MessageIcon::None}, true},
+        {"library too large: nothing changes",
+         [](GenerationHarness& t) {
+             QFile file(t.folder.filePath("zm.fne"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestLibraryFile) + 1));
+         },
+         {"字库文件过大 无法生成", MessageIcon::None}, false},
     };
     for (const Case& test : cases) {
         GenerationHarness fresh;
@@ -240,6 +252,28 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         EXPECT_EQ(fresh.Rows("列表框1").size(), 1) << test.what;
         EXPECT_TRUE(fresh.Idle()) << test.what;
     }
+}
+
+// The status line says what the run skipped of its library, until the next
+// run reads a library whole.
+TEST_F(GenerationWindowTest, StatusLineTellsOfSkippedLibraryLines) {
+    QFile file(folder.filePath("zm.fne"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xC8\xBB\r\n\xFF\r\n\t\r\n\xC5\xB5\r\n\x81\r\n");  // GBK 然, 诺 and three bad lines
+    file.close();
+    Select("组合框_个数", "1");
+    Start();
+    EXPECT_EQ(Find<QLabel>("标签_字库提示")->text(), "字库中有 3 行无法识别，已跳过");
+    QStringList rows = Rows("超级列表框1");
+    rows.sort();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].startsWith("张然[")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].startsWith("张诺[")) << rows[1].toStdString();
+    EXPECT_TRUE(desktop.messages.empty());
+
+    WriteLibrary("zm.fne", threeEntries);
+    Start();
+    EXPECT_EQ(Find<QLabel>("标签_字库提示")->text(), "");
 }
 
 TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate) {

@@ -1,0 +1,85 @@
+#include "cli/ArgumentRules.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "text/IntegerText.h"
+#include "text/Utf8Text.h"
+
+namespace velorin::cli {
+
+namespace {
+
+// "--given", "-x": an option name. "-5" is a negative number.
+bool LooksLikeOption(std::string_view value) {
+    return value.size() > 1 && value[0] == '-' && (value[1] < '0' || value[1] > '9');
+}
+
+CLI::Validator NotAnOption() {
+    return CLI::Validator(
+        [](std::string& value) -> std::string {
+            return LooksLikeOption(value) ? "缺少取值（" + value + " 是选项）" : std::string();
+        },
+        "");
+}
+
+// Rewrites the number in plain decimal for CLI11, which would otherwise
+// read "010" as octal and "-1" as the largest unsigned number.
+CLI::Validator DecimalOnly(bool isUnsigned) {
+    return CLI::Validator(
+        [isUnsigned](std::string& value) -> std::string {
+            std::optional<std::string> plain;
+            if (isUnsigned) {
+                if (const auto number = text::UnsignedDecimalNumber(value)) plain = std::to_string(*number);
+            } else {
+                if (const auto number = text::DecimalNumber(value)) plain = std::to_string(*number);
+            }
+            if (!plain) {
+                return isUnsigned ? "应为 0 到 18446744073709551615 之间的十进制整数：" + value
+                                  : "应为十进制整数：" + value;
+            }
+            value = *plain;
+            return {};
+        },
+        "");
+}
+
+}  // namespace
+
+bool ArgumentsAreUtf8(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (!text::IsValidUtf8(argv[i])) return false;
+    }
+    return true;
+}
+
+void ApplyArgumentRules(CLI::App& app) {
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        for (CLI::Option* option : command->get_options()) {
+            const std::string type = option->get_type_name();
+            if (type.starts_with("UINT")) {
+                option->transform(DecimalOnly(true));
+            } else if (type.starts_with("INT")) {
+                option->transform(DecimalOnly(false));
+            } else if (type.starts_with("TEXT") && !option->get_positional()) {
+                option->check(NotAnOption());
+            }
+        }
+    }
+}
+
+std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
+    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
+    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
+        if (command->check_name(argv[1])) return std::nullopt;
+    }
+    return argv[1];
+}
+
+bool OutputWritten() {
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    return std::cout.good() && flushed && !std::ferror(stdout);
+}
+
+}  // namespace velorin::cli
