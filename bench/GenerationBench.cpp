@@ -3,14 +3,16 @@
 // candidates add to the scoring.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "NameSamples.h"
+#include "QuietGenerationRun.h"
 #include "generation/GenerationRun.h"
 #include "numerology/NameScore.h"
 #include "platform/Random.h"
 
 namespace {
+
+using velorin::QuietControls;
+using velorin::ThreadSeconds;
 
 constexpr int kNames = 5000;
 constexpr std::uint64_t kSeed = 201655;
@@ -27,15 +29,6 @@ velorin::PreparedRun Run() {
     run.nameLimit = kNames;
     return run;
 }
-
-// Default inputs: two drawn characters, no fixed character, candidates from 75.
-struct QuietControls : velorin::GenerationControls {
-    int listed = 0;
-    velorin::NameSettings CurrentSettings() override { return {}; }
-    void ListName(const velorin::ListedName&) override { ++listed; }
-    bool StopRequested() override { return false; }
-    void ProcessPendingEvents(int) override {}
-};
 
 void BM_GenerationRun(benchmark::State& state) {
     const velorin::PreparedRun run = Run();
@@ -83,12 +76,6 @@ void BM_ScoreTheSameNames(benchmark::State& state) {
     const SameNames& same = NamesOf(Run());
     for (auto _ : state) ScoreAll(same);
     state.SetItemsProcessed(state.iterations() * kNames);
-}
-
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // The two above taken in turn, so that the ratio of their CPU times holds

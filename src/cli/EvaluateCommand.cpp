@@ -13,6 +13,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
+#include "cli/SoundJson.h"
 #include "evaluation/EvaluationReport.h"
 #include "printout/ReportDocument.h"
 #include "text/Utf8Text.h"
@@ -90,6 +91,7 @@ int PrintReport(const EvaluateOptions& options) {
             lines.push_back({{"text", text::ReplaceAll(line.text, "\r\n", "\n")}, {"colour", HexColour(line.colour)}});
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
+        result.update(SoundCheckJson(report.sound));
         PrintJsonLine(result);
         return 0;
     }

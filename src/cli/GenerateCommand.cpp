@@ -1,6 +1,6 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
 //   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH] [--threshold 75]
-//   [--names 5000] [--seed N] [--library FILE] [--json]
+//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
 // listed name as "张浩然[86分]", or one JSON object.
 #include <iostream>
@@ -23,6 +23,8 @@ struct GenerateOptions : RunOptions {
     int threshold = kDefaultThreshold;
     int names = kNameLimit;
     std::optional<std::uint64_t> seed;
+    bool sourced = false;
+    bool avoid = false;
     bool json = false;
 };
 
@@ -72,6 +74,8 @@ int Generate(const GenerateOptions& options) {
     GenerationRequest request = RequestOf(options, *birth.date);
     request.seed = options.seed;
     request.nameLimit = options.names;
+    request.sourcedOnly = options.sourced;
+    request.avoidAmiss = options.avoid;
     const GenerationStart start = StartGeneration(request);
     if (!start.notice.empty()) std::cerr << start.notice << '\n';
     if (start.message) {
@@ -110,6 +114,8 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
         ->check(CLI::Range(1, kNameLimit))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
+    command->add_flag("--sourced", options->sourced, "只取有出处的名字: only names with a classical source");
+    command->add_flag("--avoid", options->avoid, "避开谐音和多音字: no homophone of a listed word, no polyphone");
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = Generate(*options); });
 });

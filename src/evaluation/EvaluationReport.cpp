@@ -6,6 +6,7 @@
 #include "evaluation/GridExplanation.h"
 #include "evaluation/GridLines.h"
 #include "evaluation/NameSound.h"
+#include "evaluation/SoundLines.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/SurnameTable.h"
@@ -58,15 +59,22 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     // characters; the surname is read, counted and given its element as the
     // family writes it.
     std::vector<std::string> given = text::Characters(name.givenName);
-    if (given.size() == 1 || given.size() == 2) {
+    report.sound = CheckSound(name.surname, name.givenName);
+    std::vector<std::string> soundLines = SoundLines(report.sound);
+    const bool characterLines = given.size() == 1 || given.size() == 2;
+    if (characterLines) {
         blue(NameCharactersLine("名字音韵：", SurnameSoundText(name.surname), given,
                                 [](std::string_view text) { return NameSoundText(text); }));
+    }
+    blue(soundLines.front());  // the tones
+    if (characterLines) {
         blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
         blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
         const std::string notes = CharacterUsageNotesText(given);
         if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
     }
+    for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
 
     for (const std::string& line : chart.balanceLines) blue(line);
     lines.push_back(GridLine(grids));

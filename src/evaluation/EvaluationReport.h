@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
+#include "evaluation/SoundCheck.h"
 #include "numerology/NameOrigin.h"
 #include "numerology/NameScore.h"
 
@@ -13,6 +14,7 @@ namespace velorin {
 struct EvaluationReport {
     NameScore score;
     std::vector<ColouredLine> lines;
+    SoundCheck sound;  // what the sound and source lines say, for callers that show it their own way
 };
 
 EvaluationReport BuildEvaluationReport(const NameOrigin& name);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <new>
 
 #include "birthchart/ElementBalance.h"
+#include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
 #include "numerology/NameScore.h"
@@ -30,6 +32,58 @@ void ComposeFullName(std::string& fullName, std::string_view surname, const std:
         fullName += fixedPosition == i + 1 ? fixedCharacter : picks[static_cast<std::size_t>(i)];
     }
 }
+
+using Picks = std::array<std::string_view, 3>;
+
+// One entry of a list or of the library, as its indexing gives it.
+template <typename Entries>
+auto DrawFrom(RandomSource& random, const Entries& entries) {
+    return entries[static_cast<std::size_t>(random.Between(0, static_cast<long long>(entries.size()) - 1))];
+}
+
+// Draws the given-name characters of one name: every one from the library,
+// or for a run of names with sources a sourced single or a sourced pair (one
+// that holds the fixed character where the name carries it) followed by
+// library characters. Nothing when no sourced pair fits.
+class PickDrawer {
+public:
+    explicit PickDrawer(const PreparedRun& run) : run_(run) {}
+
+    std::optional<Picks> Draw(RandomSource& random, int count, std::optional<int> fixedPosition) {
+        Picks picks{};
+        int drawn = 0;
+        if (run_.sourced && count == 1) {
+            if (run_.sourced->singles.empty()) return std::nullopt;
+            picks[0] = DrawFrom(random, run_.sourced->singles);
+            drawn = 1;
+        } else if (run_.sourced) {
+            const std::vector<CharacterPair>& pairs = PairsFor(fixedPosition.value_or(0));
+            if (pairs.empty()) return std::nullopt;
+            const CharacterPair pair = DrawFrom(random, pairs);
+            picks[0] = pair[0];
+            picks[1] = pair[1];
+            drawn = 2;
+        }
+        for (int i = drawn; i < count; ++i) picks[static_cast<std::size_t>(i)] = DrawFrom(random, run_.library);
+        return picks;
+    }
+
+private:
+    // The sourced pairs for a fixed character at this position (0: none),
+    // filtered once per position and run.
+    const std::vector<CharacterPair>& PairsFor(int fixedPosition) {
+        auto found = pairsByPosition_.find(fixedPosition);
+        if (found == pairsByPosition_.end()) {
+            found = pairsByPosition_
+                        .emplace(fixedPosition, PairsHolding(run_.sourced->pairs, run_.fixedCharacter, fixedPosition))
+                        .first;
+        }
+        return found->second;
+    }
+
+    const PreparedRun& run_;
+    std::map<int, std::vector<CharacterPair>> pairsByPosition_;
+};
 
 }  // namespace
 
@@ -100,6 +154,14 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = LibraryMessage(request.sex, "为空");
         return start;
     }
+    if (request.sourcedOnly) {
+        run.sourced = SourcedLibraryOf(run.library);
+        if (run.sourced->pairs.empty() && run.sourced->singles.empty()) {
+            start.message = LibraryMessage(request.sex, "中没有带出处的字");
+            return start;
+        }
+    }
+    run.avoidAmiss = request.avoidAmiss;
 
     run.fixedCharacter = request.fixedCharacter;
     const BirthDate& date = request.birthDate;
@@ -153,22 +215,26 @@ namespace {
 
 GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
     RandomSource random(run.seed);
-    const auto lastEntry = static_cast<long long>(run.library.size()) - 1;
+    PickDrawer drawer(run);
     ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
     int consecutiveRepeats = 0;
     std::string fullName;
     while (outcome.namesMade < run.nameLimit) {
         const NameSettings settings = controls.CurrentSettings();
-        const int count = GivenCount(settings);
-        std::array<std::string_view, 3> picks{};
-        for (int i = 0; i < count; ++i) {
-            picks[static_cast<std::size_t>(i)] = run.library[static_cast<std::size_t>(random.Between(0, lastEntry))];
-        }
-        const int score = ComposeAndScoreName(run, settings, picks, fullName);
-        const std::string_view given = std::string_view(fullName).substr(run.surname.size());
+        const std::optional<Picks> picks = drawer.Draw(random, GivenCount(settings), FixedPositionOf(run, settings));
         ++outcome.namesMade;
+        // A name no sourced pair fits, and one left out for its sound, lists
+        // nothing, like a repeat.
+        bool kept = false;
+        int score = 0;
+        std::string_view given;
+        if (picks) {
+            score = ComposeAndScoreName(run, settings, *picks, fullName);
+            given = std::string_view(fullName).substr(run.surname.size());
+            kept = !(run.avoidAmiss && SoundsAmiss(run.surname, given));
+        }
 
-        if (listed.Add(fullName)) {
+        if (kept && listed.Add(fullName)) {
             consecutiveRepeats = 0;
             ++outcome.namesListed;
             ListedName listedName;

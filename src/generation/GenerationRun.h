@@ -2,7 +2,8 @@
 // A generation run: given-name characters drawn from a character library,
 // each composed name scored and listed unless it was listed before, good
 // names marked as candidates, until kNameLimit names were made, more than
-// kRepeatLimit names in a row were repeats, or the user stopped the run.
+// kRepeatLimit names in a row were repeats (or names the run left out), or
+// the user stopped the run.
 //
 // The run is in two steps so that the window can act between them:
 // StartGeneration does the checks and preparations of a click on the start
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "generation/CharacterLibrary.h"
+#include "generation/SourcedLibrary.h"
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
 #include "numerology/NameOrigin.h"
@@ -41,6 +43,8 @@ struct GenerationRequest {
     std::string libraryFile;         // when set, this file instead of the sex's file
     std::optional<std::uint64_t> seed;  // when set, repeats a run; otherwise clock + birth date
     int nameLimit = kNameLimit;
+    bool sourcedOnly = false;        // 选择框_出处: only names whose characters have a classical source
+    bool avoidAmiss = false;         // 选择框_避讳: no name that sounds like a listed word or has a polyphone
 };
 
 // A message the window shows instead of running.
@@ -58,6 +62,10 @@ struct PreparedRun {
     ElementSet lacking;                    // what the birth chart lacks
     std::uint64_t seed = 0;
     int nameLimit = kNameLimit;
+    // Set for a run of names with sources: a given name of one character is
+    // drawn from the singles, a longer one starts with a pair.
+    std::optional<SourcedLibrary> sourced;
+    bool avoidAmiss = false;
 };
 
 struct GenerationStart {

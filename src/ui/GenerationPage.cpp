@@ -93,6 +93,9 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
                                                     {"编辑框11", "标签33"}, {"编辑框10", "标签34"}}},
                        TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
+    dateRow->addSpacing(6);
+    dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
+    dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
     dateRow->addStretch();
 
     // The threshold and the run's buttons on a row of their own, so that the
@@ -269,6 +272,8 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.fixedCharacter = fixedCharacter_->text().toStdString();
     request.birthDate = BirthDateOf(BirthDate());
     request.libraryFolders = state_.libraryFolders;
+    request.sourcedOnly = sourcedOnly_->isChecked();
+    request.avoidAmiss = avoidAmiss_->isChecked();
     return request;
 }
 

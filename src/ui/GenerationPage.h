@@ -81,6 +81,8 @@ private:
     QPushButton* rank_;
     QPushButton* stop_;
     std::optional<DateBoxes> birthDate_;
+    QCheckBox* sourcedOnly_;
+    QCheckBox* avoidAmiss_;
     QCheckBox* candidateTicked_;
     QLineEdit* threshold_;
     NameList* results_;

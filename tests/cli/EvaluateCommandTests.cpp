@@ -10,14 +10,14 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 81);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 33u);
+    ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：81\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
-    EXPECT_EQ(lines[13], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
+    EXPECT_EQ(lines[14], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[32]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+    EXPECT_EQ(lines[33]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
@@ -51,6 +51,38 @@ TEST(EvaluateCommand, BlanksAroundTheNamesAreDropped) {
     EXPECT_EQ(blanked.out, plain.out);
 }
 
+TEST(EvaluateCommand, WarnsOfWhatANameSoundsLike) {
+    struct Case {
+        const char* surname;
+        const char* given;
+        const char* warning;  // empty: no homophone line
+    } cases[] = {{"范", "统", "\n谐音提示：范统 ≈ 饭桶（贬义）\n"},
+                 {"杜", "子腾", "\n谐音提示：杜子腾 ≈ 肚子疼（疾病）\n"},
+                 {"李", "思远", ""}};
+    for (const Case& c : cases) {
+        CliResult result = RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        if (*c.warning) {
+            EXPECT_NE(result.out.find(c.warning), std::string::npos) << result.out;
+        } else {
+            EXPECT_EQ(result.out.find("谐音提示"), std::string::npos) << result.out;
+        }
+    }
+}
+
+TEST(EvaluateCommand, JsonCarriesTonesWarningsAndSources) {
+    CliResult result = RunCli("evaluate --surname 范 --given 统 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["tones"][0], (nlohmann::json{{"char", "范"}, {"pinyin", "fàn"}, {"tone", "去声"}, {"meter", "仄"}}));
+    EXPECT_EQ(report["meter"], "仄仄");
+    EXPECT_EQ(report["warnings"]["homophones"][0],
+              (nlohmann::json{{"chars", "范统"}, {"word", "饭桶"}, {"why", "贬义"}, {"strength", "strong"}}));
+    EXPECT_TRUE(report["warnings"]["sound"].is_array());
+    EXPECT_TRUE(report["warnings"]["polyphones"].is_array());
+    EXPECT_TRUE(report["sources"].is_array());
+}
+
 TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
     CliResult result = RunCli("evaluate --surname 曾 --given 浩 --birth 1990-01-01T05");
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -59,4 +91,16 @@ TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("\n姓名（繁体）：余浩然\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\n名字笔画：7—11—12\n"), std::string::npos) << result.out;
+}
+
+TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
+    CliResult result = RunCli("evaluate --surname 张 --given 浩然 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    ASSERT_FALSE(report["sources"].empty());
+    const std::string sourceLine = "出处：" + report["sources"][0]["text"].get<std::string>() + "\n";
+    bool shown = false;
+    for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
+    EXPECT_TRUE(shown) << sourceLine;
+    EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
 }

@@ -87,6 +87,24 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
     }
 }
 
+TEST(GenerateCommand, SourcedAndAvoidingRuns) {
+    FixtureLibrary library("统\r\n茜\r\n伟\r\n明\r\n月\r\n清\r\n风\r\n");
+    // 范统 sounds like 饭桶 and 茜 has two readings: an avoiding run lists neither.
+    const nlohmann::json avoiding = RunJson("--surname 范 --count 1 --seed 3 --avoid" + library.Option());
+    for (const nlohmann::json& name : avoiding["names"]) {
+        EXPECT_NE(name["given"], "统");
+        EXPECT_NE(name["given"], "茜");
+    }
+    EXPECT_FALSE(avoiding["names"].empty());
+    // A sourced run lists pairs that the classics hold, such as 明月 and 清风.
+    const nlohmann::json sourced = RunJson("--surname 张 --count 2 --seed 3 --names 200 --sourced" + library.Option());
+    ASSERT_FALSE(sourced["names"].empty());
+    for (const nlohmann::json& name : sourced["names"]) {
+        const CliResult sources = RunCli("sources " + name["given"].get<std::string>() + " --json");
+        EXPECT_FALSE(nlohmann::json::parse(sources.out)["sources"].empty()) << name["given"];
+    }
+}
+
 TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     // GBK 然 一 诺 with "\r\n": each pair of bytes is also UTF-8 (Ȼ һ ŵ).
     FixtureLibrary gbk("\xC8\xBB\r\n\xD2\xBB\r\n\xC5\xB5\r\n");

@@ -58,6 +58,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"五行：土,火,火,水,火,木,金,木,\r\n", kBlue},
         {"纳音：大林木 涧下水 炉中火 松柏木\r\n", kBlue},
         {"名字音韵：zhāng—wěi\r\n", kBlue},
+        {"声调：zhāng 阴平，wěi 上声（平仄）\r\n", kBlue},
         {"名字笔画：11—11\r\n", kBlue},
         {"名字五行：火—土\r\n", kBlue},
         {"字义：伟：高大壮美，喻成就非凡\r\n", kBlue},
@@ -69,27 +70,29 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 33u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 21), basics);
+    ASSERT_EQ(report.lines.size(), 34u);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 22), basics);
 
     const char* explained[] = {"天格：", "第12数理(凶)", "人格：", "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：", "第22数理(凶)", "外格：", "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[21 + i].text.rfind(explained[i], 0), 0u) << report.lines[21 + i].text;
+        EXPECT_EQ(report.lines[22 + i].text.rfind(explained[i], 0), 0u) << report.lines[22 + i].text;
     }
-    EXPECT_EQ(report.lines[31], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[32], (ColouredLine{Heading("星座解释"), kMagenta}));
     // The star sign of the birthday.
-    EXPECT_EQ(report.lines[32], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines[33], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
     EvaluationReport report = BuildEvaluationReport(Request("张", "书伟嘉"));
     std::vector<std::string> texts = Texts(report);
-    ASSERT_EQ(texts.size(), 29u);
+    ASSERT_EQ(texts.size(), 30u);
     EXPECT_EQ(texts[9], "纳音：大林木 涧下水 炉中火 松柏木\r\n");
-    EXPECT_EQ(texts[10], "五行： 土,火,火,水,火,木,金,木,\r\n");
+    // The tones stand for names of every length.
+    EXPECT_EQ(texts[10], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
+    EXPECT_EQ(texts[11], "五行： 土,火,火,水,火,木,金,木,\r\n");
     // 书 10, 伟 11 and 嘉 14 strokes: the middle character makes the outer grid only.
-    EXPECT_EQ(texts[14], "五格：天格(12) 人格(21) 地格(24) 外格(12) 总格(35)\r\n");
+    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(12) 总格(35)\r\n");
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
@@ -98,12 +101,14 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(texts[2], "姓名：欧阳明\r\n");
     EXPECT_EQ(texts[3], "姓名（繁体）：歐陽明\r\n");
     EXPECT_EQ(texts[10], "名字音韵：ōuyáng—míng\r\n");
-    EXPECT_EQ(texts[11], "名字笔画：15-17—8\r\n");
-    EXPECT_EQ(texts[12], "名字五行：土-土—水\r\n");
+    EXPECT_EQ(texts[11], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
+    EXPECT_EQ(texts[12], "名字笔画：15-17—8\r\n");
+    EXPECT_EQ(texts[13], "名字五行：土-土—水\r\n");
     // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; a
     // one-character given name has the outer grid 2.
-    EXPECT_EQ(texts[18], "五格：天格(32) 人格(25) 地格(9) 外格(2) 总格(40)\r\n");
-    EXPECT_EQ(texts[19], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
+    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(2) 总格(40)\r\n");
+    ASSERT_NE(grids, texts.end());
+    EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
 }
 
 TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegistrationMayRefuse) {
@@ -126,7 +131,13 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegi
         });
         ASSERT_NE(elements, report.lines.end()) << c.given;
         EXPECT_EQ(std::vector<ColouredLine>(elements + 1, elements + 1 + c.lines.size()), c.lines) << c.given;
-        EXPECT_TRUE((elements + 1 + c.lines.size())->text.starts_with("五行： ")) << c.given;
+        // Then the sound lines that have something to say, then the chart's elements.
+        auto next = elements + 1 + static_cast<std::ptrdiff_t>(c.lines.size());
+        while (next->text.starts_with("音律提示：") || next->text.starts_with("谐音提示：") ||
+               next->text.starts_with("多音字提示：") || next->text.starts_with("出处：")) {
+            ++next;
+        }
+        EXPECT_TRUE(next->text.starts_with("五行： ")) << c.given;
     }
 }
 
@@ -150,10 +161,16 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
         ASSERT_GE(texts.size(), 19u);
         EXPECT_EQ(texts[3], c.written) << c.surname;
         EXPECT_EQ(texts[10], c.sound) << c.surname;
-        EXPECT_EQ(texts[11], c.strokes) << c.surname;
-        EXPECT_EQ(texts[12], c.elements) << c.surname;
-        EXPECT_EQ(texts[18], c.grids) << c.surname;
+        EXPECT_EQ(texts[12], c.strokes) << c.surname;
+        EXPECT_EQ(texts[13], c.elements) << c.surname;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.grids), texts.end()) << c.surname;
     }
+}
+
+// The tones read a polyphonic surname as the family does: 曾 zēng, 单 shàn.
+TEST(EvaluationReport, TheToneLineReadsTheSurnameAsAFamilyName) {
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("曾", "浩")))[11], "声调：zēng 阴平，hào 去声（平仄）\r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("单", "明")))[11], "声调：shàn 去声，míng 阳平（仄平）\r\n");
 }
 
 // Every number of the stroke line is the count the grids are built from.
@@ -169,8 +186,8 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
             const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
             const EvaluationReport report = BuildEvaluationReport(Request(surname, first + second));
             std::vector<std::string> texts = Texts(report);
-            const std::vector<std::string> parts = text::Split(texts[11].substr(std::string("名字笔画：").size()), "—");
-            ASSERT_EQ(parts.size(), 3u) << texts[11];
+            const std::vector<std::string> parts = text::Split(texts[12].substr(std::string("名字笔画：").size()), "—");
+            ASSERT_EQ(parts.size(), 3u) << texts[12];
             std::vector<int> surnameCounts;
             for (const std::string& count : text::Split(parts[0], "-")) surnameCounts.push_back(std::stoi(count));
             const int g1 = std::stoi(parts[1]), g2 = std::stoi(parts[2]);
@@ -197,14 +214,22 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 14, texts.begin() + 18), balance);
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 19), balance);
 }
 
 TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) {
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[16], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[17], "此喜用神为:木  火  \r\n");
+    EXPECT_EQ(texts[17], "五行缺：木  火  \r\n");
+    EXPECT_EQ(texts[18], "此喜用神为:木  火  \r\n");
     EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4], "农历日期：2020年闰4月10日\r\n");
+}
+
+TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
+    const std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("范", "统")));
+    EXPECT_EQ(texts[10], "名字音韵：fàn—tǒng\r\n");
+    EXPECT_EQ(texts[11], "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
+    EXPECT_EQ(texts[13], "名字五行：水—火\r\n");
+    EXPECT_EQ(texts[15], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
 }
 
 struct ScoreCase {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "birthchart/ElementBalance.h"
+#include "evaluation/ClassicalSources.h"
 #include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
@@ -444,4 +445,76 @@ TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}), "已生成名字：12");
     EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}), "字库组合已用尽，共生成 454 个名字");
     EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}), "内存不足 生成已停止");
+}
+
+TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {
+    const std::vector<std::string> library = {"浩", "然", "明", "月", "清", "风", "思", "远", "文", "华", "嘉", "宁"};
+    for (int count : {1, 2, 3}) {
+        PreparedRun run = FixtureRun(library, 300);
+        run.sourced = SourcedLibraryOf(run.library);
+        RecordingControls controls;
+        controls.settings.givenCount = count;
+        GenerateNames(run, controls);
+        ASSERT_FALSE(controls.listed.empty()) << count;
+        for (const auto& name : controls.listed) {
+            EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+        }
+    }
+}
+
+TEST(GenerationRun, ASourcedRunKeepsTheFixedCharacterInItsPairs) {
+    PreparedRun run = FixtureRun({"浩", "然", "明", "月", "清", "风", "思", "远"}, 200);
+    run.sourced = SourcedLibraryOf(run.library);
+    run.fixedCharacter = "明";
+    RecordingControls controls;
+    controls.settings.fixedCharacterTicked = true;
+    // Position 3 of a two-character name is its last place.
+    for (auto [position, at] : {std::pair{1, 1}, std::pair{2, 2}, std::pair{3, 2}}) {
+        controls.settings.fixedPosition = position;
+        controls.listed.clear();
+        GenerateNames(run, controls);
+        ASSERT_FALSE(controls.listed.empty()) << position;
+        for (const auto& name : controls.listed) {
+            EXPECT_EQ(text::Middle(name.givenName, at, 1), "明") << name.fullName;
+            EXPECT_FALSE(GivenNameSources(name.givenName).empty()) << name.fullName;
+        }
+    }
+
+    // A fixed character no sourced pair holds makes nothing and the run ends.
+    run.fixedCharacter = "龘";
+    run.nameLimit = 5000;
+    RecordingControls none;
+    none.settings = controls.settings;
+    EXPECT_EQ(GenerateNames(run, none).ended, GenerationEnd::Repeats);
+    EXPECT_TRUE(none.listed.empty());
+}
+
+TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
+    LibraryFolder folder;
+    folder.Write("zm.fne", {"龘"});
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "男";
+    request.libraryFolders = {folder.Path()};
+    EXPECT_FALSE(StartGeneration(request).message);
+    request.sourcedOnly = true;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_TRUE(start.message);
+    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成");
+}
+
+TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
+    // 范统 sounds like 饭桶; 茜 reads qiàn or xī; 范伟 is fine.
+    PreparedRun run = FixtureRun({"统", "茜", "伟"}, 100);
+    run.surname = "范";
+    RecordingControls plain;
+    plain.settings.givenCount = 1;
+    GenerateNames(run, plain);
+    EXPECT_EQ(plain.Givens(), (std::set<std::string>{"统", "茜", "伟"}));
+
+    run.avoidAmiss = true;
+    RecordingControls avoiding;
+    avoiding.settings.givenCount = 1;
+    GenerateNames(run, avoiding);
+    EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"伟"});
 }

@@ -357,5 +357,30 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
 }
 
+TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
+    auto* sourced = Find<QCheckBox>("选择框_出处");
+    auto* avoiding = Find<QCheckBox>("选择框_避讳");
+    EXPECT_EQ(sourced->text(), "只取有出处的名字");
+    EXPECT_EQ(avoiding->text(), "避开谐音和多音字");
+    EXPECT_FALSE(sourced->isChecked());
+    EXPECT_FALSE(avoiding->isChecked());
+
+    // 范统 sounds like 饭桶, 茜 has two readings: only 范伟 is left.
+    WriteLibrary("zm.fne", {"统", "茜", "伟"});
+    Type("编辑框_姓", "范");
+    Select("组合框_个数", "1");
+    avoiding->setChecked(true);
+    Start();
+    ASSERT_EQ(Rows("超级列表框1").size(), 1);
+    EXPECT_TRUE(Rows("超级列表框1").front().startsWith("范伟["));
+
+    // A library without any sourced character cannot make a sourced run.
+    avoiding->setChecked(false);
+    sourced->setChecked(true);
+    WriteLibrary("zm.fne", {"龘"});
+    Start();
+    EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成");
+}
+
 }  // namespace
 }  // namespace velorin::ui

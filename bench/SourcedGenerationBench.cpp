@@ -1,0 +1,116 @@
+// A 5,000-name run that takes only names with classical sources ("只取有出处的
+// 名字"), and one that leaves out homophones and polyphones ("避开谐音和多音字"),
+// each against an ordinary run over the same shipped boys' library with the
+// same seed and inputs. The ratios are CPU time against CPU time, taken in
+// turn within one benchmark so that they hold while the machine is busy.
+// The first use of the source index and of the homophone list (reading the
+// carried texts) is shown on its own.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "QuietGenerationRun.h"
+#include "embedded/ClassicalSourceIndex.h"
+#include "embedded/HomophoneList.h"
+#include "evaluation/ClassicalSources.h"
+#include "evaluation/HomophoneList.h"
+#include "generation/CharacterLibrary.h"
+#include "generation/GenerationRun.h"
+
+namespace {
+
+using velorin::QuietControls;
+using velorin::ThreadSeconds;
+
+constexpr int kNames = 5000;
+constexpr std::uint64_t kSeed = 201655;
+
+velorin::CharacterLibrary ShippedBoysLibrary() {
+    std::ifstream file(VELORIN_SOURCE_DIR "/data/zm.fne", std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    return velorin::CharacterLibrary::FromContent(content);
+}
+
+velorin::PreparedRun OrdinaryRun() {
+    velorin::PreparedRun run;
+    run.surname = "张";
+    run.library = ShippedBoysLibrary();
+    run.lacking.Insert(velorin::Element::Wood);
+    run.birthDate = velorin::kDefaultBirthDate;
+    run.seed = kSeed;
+    run.nameLimit = kNames;
+    return run;
+}
+
+// A sourced run prepares its pairs at the start, as StartGeneration does, so
+// that preparation is part of its cost.
+int RunOnce(const velorin::PreparedRun& ordinary, bool sourced, bool avoid) {
+    velorin::PreparedRun run = ordinary;
+    if (sourced) run.sourced = velorin::SourcedLibraryOf(run.library);
+    run.avoidAmiss = avoid;
+    QuietControls controls;
+    benchmark::DoNotOptimize(GenerateNames(run, controls));
+    return controls.listed;
+}
+
+void BM_OrdinaryRun(benchmark::State& state) {
+    const velorin::PreparedRun run = OrdinaryRun();
+    int listed = 0;
+    for (auto _ : state) listed = RunOnce(run, false, false);
+    state.counters["listed"] = listed;
+}
+
+void BM_SourcedRun(benchmark::State& state) {
+    const velorin::PreparedRun run = OrdinaryRun();
+    int listed = 0;
+    for (auto _ : state) listed = RunOnce(run, true, false);
+    state.counters["listed"] = listed;
+}
+
+void BM_AvoidingRun(benchmark::State& state) {
+    const velorin::PreparedRun run = OrdinaryRun();
+    int listed = 0;
+    for (auto _ : state) listed = RunOnce(run, false, true);
+    state.counters["listed"] = listed;
+}
+
+// The ordinary run and the other one in turn; the counter is their ratio.
+void Ratio(benchmark::State& state, bool sourced, bool avoid) {
+    const velorin::PreparedRun run = OrdinaryRun();
+    double ordinarySeconds = 0, otherSeconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        RunOnce(run, false, false);
+        const double between = ThreadSeconds();
+        RunOnce(run, sourced, avoid);
+        ordinarySeconds += between - start;
+        otherSeconds += ThreadSeconds() - between;
+    }
+    state.counters["over_ordinary"] = otherSeconds / ordinarySeconds;
+}
+
+void BM_SourcedOverOrdinary(benchmark::State& state) { Ratio(state, true, false); }
+void BM_AvoidingOverOrdinary(benchmark::State& state) { Ratio(state, false, true); }
+
+// What the first sourced or avoiding run of a session pays once.
+void BM_FirstUseOfTheSourceIndex(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(velorin::embedded::ClassicalSourceIndex()));
+}
+
+void BM_FirstUseOfTheHomophoneList(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(velorin::HomophoneList(velorin::embedded::HomophoneList()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_FirstUseOfTheSourceIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstUseOfTheHomophoneList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrdinaryRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SourcedRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvoidingRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SourcedOverOrdinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvoidingOverOrdinary)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

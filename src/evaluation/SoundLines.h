@@ -1,0 +1,23 @@
+#pragma once
+// The report's lines on the sound and the source of a name, each ending in
+// "\r\n": "声调：", and only when there is something to say "音律提示：",
+// "谐音提示：", "多音字提示：" and "出处：".
+#include <string>
+#include <vector>
+
+#include "evaluation/SoundCheck.h"
+
+namespace velorin {
+
+std::vector<std::string> SoundLines(const SoundCheck& check);
+
+// "阴平", "阳平", "上声", "去声" or "轻声".
+std::string_view ToneName(Tone tone);
+
+// "平", "仄", or "轻" for a neutral syllable.
+std::string_view MeterName(Tone tone);
+
+// "青青子衿，悠悠我心。——《诗经·郑风·子衿》", "……——王维《相思》".
+std::string SourceText(const ClassicalSource& source);
+
+}  // namespace velorin
