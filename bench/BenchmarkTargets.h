@@ -5,8 +5,8 @@
 // sides of a ratio were measured in the same process at the same load.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>

@@ -27,9 +27,8 @@ inline std::vector<DateTimeParts> CalendarMoments(MomentOrder order) {
         offsets.push_back({day, static_cast<int>(i * 7 % 24)});
     }
     if (order == MomentOrder::DateSorted) {
-        std::ranges::sort(offsets, [](const Offset& a, const Offset& b) {
-            return a.day != b.day ? a.day < b.day : a.hour < b.hour;
-        });
+        std::ranges::sort(
+            offsets, [](const Offset& a, const Offset& b) { return a.day != b.day ? a.day < b.day : a.hour < b.hour; });
     }
     const double firstDay = DateTime::FromParts(1901, 2, 19, 0).Days();
     std::vector<DateTimeParts> moments;

@@ -56,7 +56,8 @@ const SameNames& NamesOf(const velorin::PreparedRun& run) {
             velorin::NameToScore name;
             name.surname = run.surname;
             std::string given;
-            for (int c = 0; c < settings.givenCount; ++c) given += run.library[static_cast<std::size_t>(random.Between(0, last))];
+            for (int c = 0; c < settings.givenCount; ++c)
+                given += run.library[static_cast<std::size_t>(random.Between(0, last))];
             result.givens.push_back(std::move(given));
             name.givenName = result.givens.back();
             name.birthDate = run.birthDate;

@@ -43,9 +43,9 @@ void BM_Lookup(benchmark::State& state) {
 }  // namespace
 
 // Each lookup beside the two scans of its text.
-#define VELORIN_LOOKUP_ROWS(lookup, scan)                                                              \
-    BENCHMARK(BM_Lookup<velorin::lookup>)->Name(#lookup "/tables");                                    \
-    BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::StdFind>>)->Name(#lookup "/find");                \
+#define VELORIN_LOOKUP_ROWS(lookup, scan)                                               \
+    BENCHMARK(BM_Lookup<velorin::lookup>)->Name(#lookup "/tables");                     \
+    BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::StdFind>>)->Name(#lookup "/find"); \
     BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::CharacterLoop>>)->Name(#lookup "/character-loop")
 
 VELORIN_LOOKUP_ROWS(GridStrokeCount, LinearGridStrokeCount);
@@ -60,7 +60,8 @@ BENCHMARK(BM_Lookup<velorin::StandardLevel>)->Name("StandardLevel/indexed");
 
 int main(int argc, char** argv) {
     velorin::bench::Targets targets;
-    for (const char* lookup : {"GridStrokeCount", "KangxiStrokeCount", "FallbackStrokeCount", "PronunciationElement", "CarriedFirstReading"}) {
+    for (const char* lookup : {"GridStrokeCount", "KangxiStrokeCount", "FallbackStrokeCount", "PronunciationElement",
+                               "CarriedFirstReading"}) {
         targets.speeds.push_back({std::string(lookup) + "/tables", std::string(lookup) + "/find", 1});
     }
     return velorin::bench::RunBenchmarks(argc, argv, targets);

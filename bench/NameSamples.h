@@ -21,7 +21,7 @@ inline std::vector<std::string> CommonCharacters(int step) {
     return characters;
 }
 
-inline constexpr std::array<std::string_view, 10> kSurnames = {"张", "王", "李", "赵", "刘",
-                                                              "陈", "杨", "黄", "欧阳", "司马"};
+inline constexpr std::array<std::string_view, 10> kSurnames = {"张", "王", "李", "赵",   "刘",
+                                                               "陈", "杨", "黄", "欧阳", "司马"};
 
 }  // namespace velorin

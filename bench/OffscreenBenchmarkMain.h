@@ -5,9 +5,9 @@
 
 #include "BenchmarkTargets.h"
 
-#define VELORIN_OFFSCREEN_BENCHMARK_MAIN(targets)         \
-    int main(int argc, char** argv) {                     \
-        qputenv("QT_QPA_PLATFORM", "offscreen");          \
-        QApplication application(argc, argv);             \
+#define VELORIN_OFFSCREEN_BENCHMARK_MAIN(targets)                  \
+    int main(int argc, char** argv) {                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                   \
+        QApplication application(argc, argv);                      \
         return velorin::bench::RunBenchmarks(argc, argv, targets); \
     }

@@ -1,8 +1,8 @@
 // How fast a name's evaluation report is built in the core and how long the
 // rich edit box takes to show one (a millisecond each at most).
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTextEdit>
-#include <benchmark/benchmark.h>
 
 #include "NameSamples.h"
 #include "OffscreenBenchmarkMain.h"

@@ -4,9 +4,9 @@
 // once warm (expected 0: scoring works on views and small texts only).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -45,9 +45,9 @@ struct NameSample {
 const NameSample& Sample() {
     static const NameSample sample = [] {
         static const std::vector<std::string> characters = velorin::CommonCharacters(7);
-        static constexpr std::optional<velorin::Element> kLacking[] = {
-            std::nullopt,          velorin::Element::Metal, velorin::Element::Wood,
-            velorin::Element::Water, velorin::Element::Fire,  velorin::Element::Earth};
+        static constexpr std::optional<velorin::Element> kLacking[] = {std::nullopt,           velorin::Element::Metal,
+                                                                       velorin::Element::Wood, velorin::Element::Water,
+                                                                       velorin::Element::Fire, velorin::Element::Earth};
         velorin::RandomSource random(2016);
         auto pick = [&](auto& pool) -> decltype(auto) {
             return pool[static_cast<std::size_t>(random.Between(0, static_cast<long long>(std::size(pool)) - 1))];
@@ -107,5 +107,6 @@ BENCHMARK(BM_ScoreFindScan);
 BENCHMARK(BM_ScoreCharacterLoopScan);
 
 int main(int argc, char** argv) {
-    return velorin::bench::RunBenchmarks(argc, argv, {.speeds = {{"BM_ScoreTables", "BM_ScoreFindScan", 100}}, .costs = {}});
+    return velorin::bench::RunBenchmarks(argc, argv,
+                                         {.speeds = {{"BM_ScoreTables", "BM_ScoreFindScan", 100}}, .costs = {}});
 }

@@ -9,20 +9,18 @@
 #include <benchmark/benchmark.h>
 
 #include "OffscreenBenchmarkMain.h"
-#include "ui/SharedState.h"
 #include "generation/GenerationRun.h"
 #include "platform/System.h"
 #include "ui/MainWindow.h"
 #include "ui/NameList.h"
+#include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
 
 namespace {
 
 // The benchmarks live one folder below the libraries that the build puts
 // beside the program.
-std::string LibraryDirectory() {
-    return velorin::RunDirectory() + "/..";
-}
+std::string LibraryDirectory() { return velorin::RunDirectory() + "/.."; }
 
 void BM_WindowRun(benchmark::State& state) {
     velorin::ui::SharedState shared;
@@ -66,4 +64,5 @@ BENCHMARK(BM_EngineRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun", "BM_WindowRun", 1}}, .costs = {}}))
+VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun", "BM_WindowRun", 1}},
+                                                          .costs = {}}))

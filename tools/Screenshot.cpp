@@ -17,18 +17,18 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <cstdio>
 
 #include "app/ApplicationIdentity.h"
-#include "ui/QtTranslations.h"
-#include "ui/SharedState.h"
 #include "ui/Desktop.h"
 #include "ui/MainWindow.h"
 #include "ui/NameList.h"
+#include "ui/QtTranslations.h"
+#include "ui/SharedState.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <QApplication>
 
 #include "app/ApplicationIdentity.h"
-#include "ui/QtTranslations.h"
-#include "ui/SharedState.h"
 #include "ui/MainWindow.h"
+#include "ui/QtTranslations.h"
 #include "ui/SharedState.h"
 #include "ui/SystemDesktop.h"
 

@@ -19,7 +19,7 @@ constexpr long long kSecondsPerDay = 86400;
 struct DayAndHour {
     long long day;  // days since 1899-12-30
     int hour;
-    double days;    // the moment itself, for comparing with term moments
+    double days;  // the moment itself, for comparing with term moments
 };
 
 DayAndHour AsDayAndHour(const DateTime& moment) {
@@ -31,10 +31,13 @@ DayAndHour AsDayAndHour(const DateTime& moment) {
     if (!(scaled > -kFarSeconds && scaled < kFarSeconds)) scaled = -kFarSeconds;
     const auto seconds = static_cast<long long>(scaled >= 0 ? scaled + 0.5 : scaled - 0.5);
     const long long day = (seconds >= 0 ? seconds : seconds - kSecondsPerDay + 1) / kSecondsPerDay;
-    return {day, static_cast<int>((seconds - day * kSecondsPerDay) / 3600), static_cast<double>(seconds) / kSecondsPerDay};
+    return {day, static_cast<int>((seconds - day * kSecondsPerDay) / 3600),
+            static_cast<double>(seconds) / kSecondsPerDay};
 }
 
-long long DayNumber(int year, int month, int day) { return std::llround(DateTime::FromParts(year, month, day, 0).Days()); }
+long long DayNumber(int year, int month, int day) {
+    return std::llround(DateTime::FromParts(year, month, day, 0).Days());
+}
 
 // The calendar covers 19 February 1901 (the first day of the lunar year 1901)
 // to 31 December 2048.
@@ -114,9 +117,9 @@ std::optional<LunarDate> LunarDateOf(const DateTime& moment) {
     if (!InRange(at)) return std::nullopt;
     const std::span<const LunarMonth> months = LunarMonths();
     constexpr double kSynodicMonthDays = 29.530588853;
-    const std::ptrdiff_t index =
-        LastAtOrBefore(static_cast<std::ptrdiff_t>(months.size()), static_cast<double>(at.day), kSynodicMonthDays,
-                       [&](std::ptrdiff_t m) { return static_cast<double>(months[static_cast<std::size_t>(m)].firstDay); });
+    const std::ptrdiff_t index = LastAtOrBefore(
+        static_cast<std::ptrdiff_t>(months.size()), static_cast<double>(at.day), kSynodicMonthDays,
+        [&](std::ptrdiff_t m) { return static_cast<double>(months[static_cast<std::size_t>(m)].firstDay); });
     const LunarMonth& month = months[static_cast<std::size_t>(index)];
     return LunarDate{month.year, month.month, static_cast<int>(at.day - month.firstDay) + 1, month.leap};
 }

@@ -29,7 +29,9 @@ int CalendarDayOf(double chinaDays) {
 
 // Index of the month that begins on or before `day`.
 std::size_t MonthHolding(const std::vector<int>& newMoonDays, int day) {
-    return static_cast<std::size_t>(std::upper_bound(newMoonDays.begin(), newMoonDays.end(), day) - newMoonDays.begin()) - 1;
+    return static_cast<std::size_t>(std::upper_bound(newMoonDays.begin(), newMoonDays.end(), day) -
+                                    newMoonDays.begin()) -
+           1;
 }
 
 bool HoldsPrincipalTerm(const std::vector<int>& principalTermDays, int firstDay, int nextFirstDay) {
@@ -39,7 +41,8 @@ bool HoldsPrincipalTerm(const std::vector<int>& principalTermDays, int firstDay,
 
 }  // namespace
 
-std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays, const std::vector<int>& principalTermDays,
+std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays,
+                                          const std::vector<int>& principalTermDays,
                                           const std::vector<int>& solsticeDays, int firstSolsticeYear) {
     std::vector<LunarMonth> months;
     for (std::size_t s = 0; s + 1 < solsticeDays.size(); ++s) {
@@ -50,8 +53,8 @@ std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays, c
         int year = firstSolsticeYear + static_cast<int>(s);
         for (std::size_t m = first; m < next; ++m) {
             // A leap month keeps the number (and year) of the month before it.
-            const bool leap = m > first && leapPending &&
-                              !HoldsPrincipalTerm(principalTermDays, newMoonDays[m], newMoonDays[m + 1]);
+            const bool leap =
+                m > first && leapPending && !HoldsPrincipalTerm(principalTermDays, newMoonDays[m], newMoonDays[m + 1]);
             if (m > first && !leap) {
                 number = number % 12 + 1;
                 if (number == 1) ++year;
@@ -77,7 +80,8 @@ std::vector<LunarMonth> ComputeLunarMonths(std::span<const double> termMoments) 
     std::vector<int> newMoonDays;
     const int firstLunation = LunationNear(JdeFromChinaDays(solsticeDays.front())) - 2;
     const int lastLunation = LunationNear(JdeFromChinaDays(solsticeDays.back())) + 2;
-    for (int k = firstLunation; k <= lastLunation; ++k) newMoonDays.push_back(CalendarDayOf(ChinaDaysFromJde(NewMoonJde(k))));
+    for (int k = firstLunation; k <= lastLunation; ++k)
+        newMoonDays.push_back(CalendarDayOf(ChinaDaysFromJde(NewMoonJde(k))));
     return NumberLunarMonths(newMoonDays, principalTermDays, solsticeDays, kFirstTermYear);
 }
 

@@ -20,7 +20,8 @@ struct LunarMonth {
 // `firstSolsticeYear`) each mark a month 11; `principalTermDays` (ascending)
 // are the days of the principal terms. Months before the first solstice's
 // month or from the last one's on are left out.
-std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays, const std::vector<int>& principalTermDays,
+std::vector<LunarMonth> NumberLunarMonths(const std::vector<int>& newMoonDays,
+                                          const std::vector<int>& principalTermDays,
                                           const std::vector<int>& solsticeDays, int firstSolsticeYear);
 
 namespace astronomy {

@@ -38,7 +38,8 @@ int LunationNear(double jde) { return static_cast<int>(std::lround((jde - kFirst
 double NewMoonJde(int lunation) {
     const double k = lunation;
     const double T = k / 1236.85;
-    const double mean = kFirstNewMoon + kSynodicMonth * k + T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
+    const double mean =
+        kFirstNewMoon + kSynodicMonth * k + T * T * (0.00015437 + T * (-0.000000150 + T * 0.00000000073));
     // Eccentricity factor of the Earth's orbit, the Sun's and the Moon's mean
     // anomalies, the Moon's argument of latitude and its ascending node.
     const double e = 1 - T * (0.002516 + T * 0.0000074);

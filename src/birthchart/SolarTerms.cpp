@@ -29,7 +29,8 @@ std::vector<double> ComputeSolarTermMoments() {
     std::vector<double> moments;
     moments.reserve(static_cast<std::size_t>(kLastTermYear - kFirstTermYear + 1) * kTermsPerYear);
     for (int year = kFirstTermYear; year <= kLastTermYear; ++year) {
-        for (int index = 0; index < kTermsPerYear; ++index) moments.push_back(ChinaDaysFromJde(SolarTermJde(year, index)));
+        for (int index = 0; index < kTermsPerYear; ++index)
+            moments.push_back(ChinaDaysFromJde(SolarTermJde(year, index)));
     }
     return moments;
 }

@@ -32,8 +32,8 @@ double ApparentSolarLongitude(double jde) {
     // VSOP87's dynamical equinox lies 0.09033″ off the FK5 system's; the Sun's
     // light takes about 8 minutes to arrive, in which the Earth moves on
     // (aberration, 20.4898″ at one astronomical unit).
-    const double corrections = -0.09033 + NutationInLongitudeArcseconds(JulianCenturies(jde)) -
-                               20.4898 / EarthDistanceAu(tau);
+    const double corrections =
+        -0.09033 + NutationInLongitudeArcseconds(JulianCenturies(jde)) - 20.4898 / EarthDistanceAu(tau);
     return Normalized(geometric + corrections / kArcsecondsPerDegree);
 }
 

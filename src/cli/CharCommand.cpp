@@ -68,7 +68,8 @@ int DescribeCharacters(const CharOptions& options) {
 
 const CommandRegistration kChar([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<CharOptions>();
-    CLI::App* command = app.add_subcommand("char", "字: strokes, element, traditional form and pinyin of each character");
+    CLI::App* command =
+        app.add_subcommand("char", "字: strokes, element, traditional form and pinyin of each character");
     command->add_option("TEXT", options->text, "one or more characters")->required();
     command->add_flag("--json", options->json, "print one JSON object per character");
     command->callback([options, &exitCode] { exitCode = DescribeCharacters(*options); });

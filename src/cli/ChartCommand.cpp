@@ -37,7 +37,8 @@ nlohmann::json DescribeChart(const BirthDate& birth, const BirthChartLines& char
     description["nayin"] = nayin;
     description["elements"] = ElementText(chart.balance);
     nlohmann::json counts = nlohmann::json::object();
-    for (Element element : kElementOrder) counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
+    for (Element element : kElementOrder)
+        counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
     description["counts"] = counts;
     description["lacking"] = LackingText(chart.balance.lacking);
     return description;
@@ -78,7 +79,8 @@ int ChartMoments(const ChartOptions& options) {
 
 const CommandRegistration kChart([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ChartOptions>();
-    CLI::App* command = app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin and elements of moments");
+    CLI::App* command =
+        app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin and elements of moments");
     command->add_option("MOMENT", options->moments, "YYYY-MM-DD or YYYY-MM-DDTHH (hour 0 when left out), China time")
         ->required();
     command->add_flag("--json", options->json, "print one JSON object per moment");

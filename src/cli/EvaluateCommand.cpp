@@ -1,8 +1,8 @@
 // velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
 // The evaluation report of a name, in colour on a terminal; also saved as a
 // PDF or HTML page with the chart of the birth chart's elements.
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <iostream>
@@ -37,8 +37,8 @@ std::string HexColour(Rgb rgb) {
 // Each line of the text in the colour, reset before its line break so that
 // the colour never leaks into the terminal's next prompt.
 std::string AnsiColoured(std::string_view text, Rgb rgb) {
-    const std::string start = "\x1b[38;2;" + std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" +
-                              std::to_string(rgb.blue) + "m";
+    const std::string start =
+        "\x1b[38;2;" + std::to_string(rgb.red) + ";" + std::to_string(rgb.green) + ";" + std::to_string(rgb.blue) + "m";
     std::vector<std::string> lines = text::Split(text, "\n");
     std::string coloured;
     for (std::size_t i = 0; i < lines.size(); ++i) {

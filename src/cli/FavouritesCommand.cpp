@@ -30,7 +30,8 @@ std::unique_ptr<FavouriteStore> OpenStore(const FavouritesOptions& options) {
     const QString path = options.db.empty() ? DefaultFavouritesPath() : QString::fromStdString(options.db);
     FavouriteStore::Opening opening = FavouriteStore::Open(path);
     if (!opening.setAsidePath.isEmpty()) std::cerr << SetAsideMessage(opening.setAsidePath).toStdString() << '\n';
-    if (!opening.store) std::cerr << "无法打开收藏文件：" << path.toStdString() << "（" << opening.error.toStdString() << "）\n";
+    if (!opening.store)
+        std::cerr << "无法打开收藏文件：" << path.toStdString() << "（" << opening.error.toStdString() << "）\n";
     return std::move(opening.store);
 }
 
@@ -53,9 +54,7 @@ int Add(const FavouritesOptions& options) {
     if (!store) return 1;
     switch (store->Add(favourite)) {
         case FavouriteStore::Addition::Added: std::cout << "已加入收藏：" << name.FullName() << '\n'; return 0;
-        case FavouriteStore::Addition::AlreadyKept:
-            std::cout << "已在收藏中：" << name.FullName() << '\n';
-            return 0;
+        case FavouriteStore::Addition::AlreadyKept: std::cout << "已在收藏中：" << name.FullName() << '\n'; return 0;
         case FavouriteStore::Addition::Failed: break;
     }
     std::cerr << "无法加入收藏：" << store->LastError().toStdString() << '\n';

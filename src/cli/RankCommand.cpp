@@ -44,7 +44,8 @@ int Rank(const RankOptions& options) {
     }
     const std::vector<RankedName> ranked = RankNames(start.run, settings, static_cast<std::size_t>(options.top));
     if (!options.json) {
-        for (const RankedName& name : ranked) std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
+        for (const RankedName& name : ranked)
+            std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
         return 0;
     }
     nlohmann::json listed = nlohmann::json::array();

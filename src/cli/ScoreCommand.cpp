@@ -75,8 +75,10 @@ int PrintScore(const ScoreOptions& options) {
                  {"earth", "地格", result.grids.earth},
                  {"outer", "外格", result.grids.outer},
                  {"total", "总格", result.grids.total}};
-    nlohmann::json json = {{"base", result.base}, {"adjustment", result.adjustment},
-                           {"score", result.score}, {"lacking", LackingText(*lacking)}};
+    nlohmann::json json = {{"base", result.base},
+                           {"adjustment", result.adjustment},
+                           {"score", result.score},
+                           {"lacking", LackingText(*lacking)}};
     for (std::size_t i = 0; i < 4; ++i) {
         const std::optional<Luck> luck = LuckOf(grids[i].number);
         const std::string grade(luck ? LuckName(*luck) : "");
@@ -102,8 +104,9 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("score", "姓名评分: the generator's score of a name");
     command->add_option("--surname", options->surname, "surname")->required();
     command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
-    command->add_option("--birth", options->birth,
-                        "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
+    command
+        ->add_option("--birth", options->birth,
+                     "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
         ->capture_default_str();
     command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
     CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");

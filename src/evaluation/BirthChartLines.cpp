@@ -27,8 +27,9 @@ BirthChartLines BirthChartLinesOf(const DateTime& moment) {
     const std::string y = NameOf(p, &FourPillars::year), m = NameOf(p, &FourPillars::month),
                       d = NameOf(p, &FourPillars::day), h = NameOf(p, &FourPillars::hour);
     const std::string elements = ElementText(chart.balance);
-    const std::string nayin = text::TrimBlanks(NayinOf(p, &FourPillars::year) + " " + NayinOf(p, &FourPillars::month) +
-                                               " " + NayinOf(p, &FourPillars::day) + " " + NayinOf(p, &FourPillars::hour));
+    const std::string nayin =
+        text::TrimBlanks(NayinOf(p, &FourPillars::year) + " " + NayinOf(p, &FourPillars::month) + " " +
+                         NayinOf(p, &FourPillars::day) + " " + NayinOf(p, &FourPillars::hour));
     chart.calendar = {
         "属相：" + std::string(ZodiacOf(moment)) + "\r\n",
         "四柱：" + y + "年 " + m + "月 " + d + "日 " + h + "时\r\n",

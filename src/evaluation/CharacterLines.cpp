@@ -29,7 +29,8 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
 }
 
 std::string CharacterStrokesText(std::string_view text) {
-    return JoinedByDash(SplitCharacters(text), [](std::string_view c) { return text::IntegerText(KangxiStrokeCount(c)); });
+    return JoinedByDash(SplitCharacters(text),
+                        [](std::string_view c) { return text::IntegerText(KangxiStrokeCount(c)); });
 }
 
 std::string CharacterElementsText(std::string_view text) {

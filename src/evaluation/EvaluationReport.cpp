@@ -43,8 +43,8 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     auto& lines = report.lines;
     auto blue = [&](std::string text) { lines.push_back({std::move(text), kBlue}); };
     auto heading = [&](std::string_view title) {
-        lines.push_back({"----------------------" + std::string(title) + "--------------------------------\r\n",
-                         kMagenta});
+        lines.push_back(
+            {"----------------------" + std::string(title) + "--------------------------------\r\n", kMagenta});
     };
 
     lines.push_back({"名字总分（仅供参考）：" + IntegerText(report.score.score) + "\r\n", kRed});

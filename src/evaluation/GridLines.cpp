@@ -8,8 +8,8 @@ using text::IntegerText;
 
 ColouredLine GridLine(const FiveGrids& grids) {
     return {"五格：天格(" + IntegerText(grids.heaven) + ") 人格(" + IntegerText(grids.person) + ") 地格(" +
-                IntegerText(grids.earth) + ") 外格(" + IntegerText(grids.outer) + ") 总格(" +
-                IntegerText(grids.total) + ")\r\n",
+                IntegerText(grids.earth) + ") 外格(" + IntegerText(grids.outer) + ") 总格(" + IntegerText(grids.total) +
+                ")\r\n",
             kBlue};
 }
 

@@ -40,8 +40,8 @@ bool IsLowerAsciiWord(std::string_view text) {
 }  // namespace
 
 std::string PlatformPinyin(std::string_view character) {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(character.data(), static_cast<std::int32_t>(character.size())));
+    icu::UnicodeString text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(character.data(), static_cast<std::int32_t>(character.size())));
     icu::Transliterator* transliterator = HanToAscii();
     if (!IsHan(text) || transliterator == nullptr) return {};
     transliterator->transliterate(text);

@@ -10,8 +10,22 @@
 namespace velorin {
 
 enum class FavouriteColumn {
-    Name, Score, Heaven, Person, Earth, Outer, Total, Elements, Meanings, Sources, Warnings,
-    Sex, Birth, Origin, Note, AddedAt,
+    Name,
+    Score,
+    Heaven,
+    Person,
+    Earth,
+    Outer,
+    Total,
+    Elements,
+    Meanings,
+    Sources,
+    Warnings,
+    Sex,
+    Birth,
+    Origin,
+    Note,
+    AddedAt,
 };
 
 struct FavouriteColumnTitle {
@@ -20,11 +34,11 @@ struct FavouriteColumnTitle {
 };
 
 inline constexpr FavouriteColumnTitle kFavouriteColumns[] = {
-    {FavouriteColumn::Name, "姓名"},     {FavouriteColumn::Score, "分数"},      {FavouriteColumn::Heaven, "天格"},
-    {FavouriteColumn::Person, "人格"},   {FavouriteColumn::Earth, "地格"},      {FavouriteColumn::Outer, "外格"},
-    {FavouriteColumn::Total, "总格"},    {FavouriteColumn::Elements, "五行"},   {FavouriteColumn::Meanings, "字义"},
-    {FavouriteColumn::Sources, "出处"},  {FavouriteColumn::Warnings, "提示"},   {FavouriteColumn::Sex, "性别"},
-    {FavouriteColumn::Birth, "出生时间"}, {FavouriteColumn::Origin, "取名方式"}, {FavouriteColumn::Note, "备注"},
+    {FavouriteColumn::Name, "姓名"},        {FavouriteColumn::Score, "分数"},      {FavouriteColumn::Heaven, "天格"},
+    {FavouriteColumn::Person, "人格"},      {FavouriteColumn::Earth, "地格"},      {FavouriteColumn::Outer, "外格"},
+    {FavouriteColumn::Total, "总格"},       {FavouriteColumn::Elements, "五行"},   {FavouriteColumn::Meanings, "字义"},
+    {FavouriteColumn::Sources, "出处"},     {FavouriteColumn::Warnings, "提示"},   {FavouriteColumn::Sex, "性别"},
+    {FavouriteColumn::Birth, "出生时间"},   {FavouriteColumn::Origin, "取名方式"}, {FavouriteColumn::Note, "备注"},
     {FavouriteColumn::AddedAt, "收藏时间"},
 };
 

@@ -118,8 +118,8 @@ std::optional<QString> Prepare(QSqlDatabase& database) {
 
 // A free name beside the file: "favourites.sqlite.unusable-20261212-143000".
 QString AsidePath(const QString& path) {
-    const QString base = path + QStringLiteral(".unusable-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString base =
+        path + QStringLiteral(".unusable-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = base;
     for (int n = 2; QFileInfo::exists(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
     return aside;
@@ -174,16 +174,17 @@ FavouriteStore::Opening FavouriteStore::Open(const QString& path) {
 
 FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
-                                 "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
+                       "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QString addedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     const NameOrigin& name = favourite.name;
     const FixedCharacter noFixed{{}, 0};
     const FixedCharacter& fixed = name.fixed ? *name.fixed : noFixed;
-    for (const QVariant& value : {QVariant(Utf8(name.surname)), QVariant(Utf8(name.givenName)),
-                                  QVariant(Utf8(favourite.sex)), QVariant(BirthText(name.birthDate)),
-                                  QVariant(name.givenCount), QVariant(Utf8(fixed.character)), QVariant(fixed.position),
-                                  QVariant(Utf8(favourite.note)), QVariant(addedAt)})
+    for (const QVariant& value :
+         {QVariant(Utf8(name.surname)), QVariant(Utf8(name.givenName)), QVariant(Utf8(favourite.sex)),
+          QVariant(BirthText(name.birthDate)), QVariant(name.givenCount), QVariant(Utf8(fixed.character)),
+          QVariant(fixed.position), QVariant(Utf8(favourite.note)), QVariant(addedAt)})
         query.addBindValue(value);
     if (!query.exec()) {
         lastError_ = query.lastError().text();

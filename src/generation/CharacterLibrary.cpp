@@ -122,10 +122,8 @@ bool IsVisible(UChar32 c) {
         case U_PARAGRAPH_SEPARATOR:
         case U_PRIVATE_USE_CHAR:
         case U_SURROGATE:
-        case U_UNASSIGNED:
-            return false;
-        default:
-            return true;
+        case U_UNASSIGNED: return false;
+        default: return true;
     }
 }
 

@@ -34,17 +34,17 @@ inline constexpr int kDefaultThreshold = 75;
 
 // What a click on the start button reads once.
 struct GenerationRequest {
-    std::string surname;             // 编辑框_姓 as typed (blanks around it are removed)
-    std::string sex;                 // 组合框_性别: "男" chooses the boys' library, anything else the girls'
+    std::string surname;                // 编辑框_姓 as typed (blanks around it are removed)
+    std::string sex;                    // 组合框_性别: "男" chooses the boys' library, anything else the girls'
     bool fixedCharacterTicked = false;  // 选择框1
-    std::string fixedCharacter;      // 编辑框_固定字 as typed (not trimmed), ticked or not
+    std::string fixedCharacter;         // 编辑框_固定字 as typed (not trimmed), ticked or not
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
     std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
-    std::string libraryFile;         // when set, this file instead of the sex's file
-    std::optional<std::uint64_t> seed;  // when set, repeats a run; otherwise clock + birth date
+    std::string libraryFile;                  // when set, this file instead of the sex's file
+    std::optional<std::uint64_t> seed;        // when set, repeats a run; otherwise clock + birth date
     int nameLimit = kNameLimit;
-    bool sourcedOnly = false;        // 选择框_出处: only names whose characters have a classical source
-    bool avoidAmiss = false;         // 选择框_避讳: no name that sounds like a listed word or has a polyphone
+    bool sourcedOnly = false;  // 选择框_出处: only names whose characters have a classical source
+    bool avoidAmiss = false;   // 选择框_避讳: no name that sounds like a listed word or has a polyphone
 };
 
 // A message the window shows instead of running.
@@ -55,11 +55,11 @@ struct StartMessage {
 
 // Everything the loop keeps from the start to the end of a run.
 struct PreparedRun {
-    std::string surname;                   // trimmed
-    std::string fixedCharacter;            // as typed; placed while 选择框1 is ticked
-    CharacterLibrary library;              // the entries, never empty
+    std::string surname;                      // trimmed
+    std::string fixedCharacter;               // as typed; placed while 选择框1 is ticked
+    CharacterLibrary library;                 // the entries, never empty
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
-    ElementSet lacking;                    // what the birth chart lacks
+    ElementSet lacking;                       // what the birth chart lacks
     std::uint64_t seed = 0;
     int nameLimit = kNameLimit;
     // Set for a run of names with sources: a given name of one character is
@@ -69,11 +69,11 @@ struct PreparedRun {
 };
 
 struct GenerationStart {
-    bool clearResultList = false;          // clear 超级列表框1 (the checks passed)
+    bool clearResultList = false;             // clear 超级列表框1 (the checks passed)
     std::optional<BirthDate> chartBirthDate;  // the birth date, for the birth-chart window when it was asked for
-    std::optional<StartMessage> message;   // the run does not start
-    std::string notice;                    // lines of the library that were skipped, for the status line
-    PreparedRun run;                       // ready to go when there is no message
+    std::optional<StartMessage> message;      // the run does not start
+    std::string notice;                       // lines of the library that were skipped, for the status line
+    PreparedRun run;                          // ready to go when there is no message
 };
 
 // The checks and preparations of a click on the start button, in order:
@@ -88,10 +88,10 @@ int BirthDateSeedNumber(int year, int month, int day);
 
 // The inputs read anew for every name.
 struct NameSettings {
-    int givenCount = 2;               // 组合框_个数, 1..3
+    int givenCount = 2;                 // 组合框_个数, 1..3
     bool fixedCharacterTicked = false;  // 选择框1
-    int fixedPosition = 1;            // 组合框_第几个字, 1..3
-    bool candidatesTicked = true;     // 选择框_候选
+    int fixedPosition = 1;              // 组合框_第几个字, 1..3
+    bool candidatesTicked = true;       // 选择框_候选
     int threshold = kDefaultThreshold;  // 编辑框1
 };
 

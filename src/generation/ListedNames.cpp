@@ -13,8 +13,7 @@ std::uint64_t HashOf(std::string_view name) { return std::hash<std::string_view>
 
 }  // namespace
 
-ListedNames::ListedNames(std::size_t expected)
-    : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2)), 0) {
+ListedNames::ListedNames(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2)), 0) {
     names_.reserve(expected);
 }
 
@@ -28,8 +27,10 @@ bool ListedNames::Add(std::string_view name) {
     }
     names_.emplace_back(name);
     // At most half full, so that a probe soon meets a free slot.
-    if (names_.size() * 2 > slots_.size()) Grow();
-    else Place(hash, names_.size() - 1);
+    if (names_.size() * 2 > slots_.size())
+        Grow();
+    else
+        Place(hash, names_.size() - 1);
     return true;
 }
 

@@ -30,8 +30,8 @@ int FixedIndex(const PreparedRun& run, const NameSettings& settings) {
 // The picks of name `number`: its free places read as the digits of the
 // number in base `entries.size()`, the first place the most significant, so
 // that names come in library order.
-std::array<std::string_view, 3> PicksOf(std::size_t number, const std::vector<std::string_view>& entries,
-                                        int count, int fixedIndex) {
+std::array<std::string_view, 3> PicksOf(std::size_t number, const std::vector<std::string_view>& entries, int count,
+                                        int fixedIndex) {
     std::array<std::string_view, 3> picks{};
     for (int place = count - 1; place >= 0; --place) {
         if (place == fixedIndex) continue;
@@ -72,7 +72,9 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
     std::iota(order.begin(), order.end(), 0U);
     const std::size_t kept = std::min(top, names);
     // Best first; equal scores in the order the names were made.
-    auto better = [&](std::uint32_t a, std::uint32_t b) { return scores[a] != scores[b] ? scores[a] > scores[b] : a < b; };
+    auto better = [&](std::uint32_t a, std::uint32_t b) {
+        return scores[a] != scores[b] ? scores[a] > scores[b] : a < b;
+    };
     std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept), order.end(), better);
 
     std::vector<RankedName> ranked;
@@ -80,7 +82,8 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
     for (std::size_t i = 0; i < kept; ++i) {
         const std::uint32_t number = order[i];
         ComposeAndScoreName(run, settings, PicksOf(number, entries, count, fixedIndex), fullName);
-        ranked.push_back({OriginOf(run, settings, std::string_view(fullName).substr(run.surname.size())), scores[number]});
+        ranked.push_back(
+            {OriginOf(run, settings, std::string_view(fullName).substr(run.surname.size())), scores[number]});
     }
     return ranked;
 }

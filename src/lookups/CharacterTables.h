@@ -55,7 +55,8 @@ inline std::optional<char32_t> OnlyCodePoint(std::string_view character) {
         const auto second = static_cast<unsigned char>(character[1]);
         const auto third = static_cast<unsigned char>(character[2]);
         if ((lead & 0xF0) == 0xE0 && (second & 0xC0) == 0x80 && (third & 0xC0) == 0x80) {
-            const char32_t codePoint = (char32_t{lead & 0x0Fu} << 12) | (char32_t{second & 0x3Fu} << 6) | (third & 0x3Fu);
+            const char32_t codePoint =
+                (char32_t{lead & 0x0Fu} << 12) | (char32_t{second & 0x3Fu} << 6) | (third & 0x3Fu);
             // Overlong forms and surrogates are not characters.
             if (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return std::nullopt;
             return codePoint;

@@ -37,8 +37,8 @@ std::vector<SurnameEntry> ParseSurnames(std::string_view table) {
         entry.written = words[1];
         entry.readings.assign(words.begin() + 2, words.end());
         for (std::size_t offset = 0; offset < entry.written.size();) {
-            std::string_view character = entry.written.substr(
-                offset, text::CharacterSize(static_cast<unsigned char>(entry.written[offset])));
+            std::string_view character =
+                entry.written.substr(offset, text::CharacterSize(static_cast<unsigned char>(entry.written[offset])));
             entry.strokes.push_back(ValueOf(strokes, character, -1));
             offset += character.size();
         }
@@ -73,8 +73,8 @@ SurnameStrokes CharacterSurnameStrokes(std::string_view surname, int (*strokeCou
     SurnameStrokes strokes;
     if (surname.empty()) strokes.first = strokes.last = strokeCount(surname);
     for (std::size_t offset = 0; offset < surname.size();) {
-        std::size_t size = std::min(text::CharacterSize(static_cast<unsigned char>(surname[offset])),
-                                    surname.size() - offset);
+        std::size_t size =
+            std::min(text::CharacterSize(static_cast<unsigned char>(surname[offset])), surname.size() - offset);
         const int count = strokeCount(surname.substr(offset, size));
         if (offset == 0) strokes.first = count;
         strokes.last = count;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace velorin {
 
 namespace {
@@ -56,7 +55,9 @@ std::optional<CyclePair> CyclePair::Named(std::string_view name) {
     return AfterSteps(6 * s - 5 * b);
 }
 
-std::string CyclePair::Name() const { return std::string(CharacterAt(kStems, Stem())) + std::string(CharacterAt(kBranches, Branch())); }
+std::string CyclePair::Name() const {
+    return std::string(CharacterAt(kStems, Stem())) + std::string(CharacterAt(kBranches, Branch()));
+}
 
 std::string_view CyclePair::Nayin() const { return kNayin[static_cast<std::size_t>((index_ - 1) / 2)]; }
 

@@ -11,8 +11,8 @@ namespace velorin {
 enum class Element : std::uint8_t { Metal, Wood, Water, Fire, Earth };
 
 // 金 木 水 火 土: the order of every list and count of elements.
-inline constexpr std::array<Element, 5> kElementOrder = {Element::Metal, Element::Wood, Element::Water,
-                                                         Element::Fire, Element::Earth};
+inline constexpr std::array<Element, 5> kElementOrder = {Element::Metal, Element::Wood, Element::Water, Element::Fire,
+                                                         Element::Earth};
 
 // The element's character, "金" … "土".
 std::string_view ElementName(Element element);

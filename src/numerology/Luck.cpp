@@ -25,7 +25,8 @@ std::optional<Luck> LuckOf(int number) {
     // Read once: scoring asks for four grades a name.
     static const std::array<std::optional<Luck>, 82> kGrades = [] {
         std::array<std::optional<Luck>, 82> grades{};
-        for (int n = 1; n <= 81; ++n) grades[static_cast<std::size_t>(n)] = LuckNamed(Number81Table::Carried().GradeOf(n));
+        for (int n = 1; n <= 81; ++n)
+            grades[static_cast<std::size_t>(n)] = LuckNamed(Number81Table::Carried().GradeOf(n));
         return grades;
     }();
     return number >= 1 && number <= 81 ? kGrades[static_cast<std::size_t>(number)] : std::nullopt;

@@ -59,7 +59,9 @@ int FixedCharacterBonus(int score) { return score > 80 ? std::min(score, kTopSco
 int LackingElementRule(int score, std::string_view givenName, std::optional<Element> lackingElement,
                        const ScoreLookups& lookups) {
     if (!lackingElement) return std::min(score, kTopScore);
-    auto supplies = [&](std::string_view character) { return lookups.pronunciationElement(character) == lackingElement; };
+    auto supplies = [&](std::string_view character) {
+        return lookups.pronunciationElement(character) == lackingElement;
+    };
     // Only the last character earns the full 100. In a longer name the first
     // alone raises the score to 100, which the cap of a name without the
     // element then brings to 99. A middle character is not examined.

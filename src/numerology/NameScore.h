@@ -87,7 +87,7 @@ struct NameScore {
     FiveGrids grids;
     GridPoints points{};
     int base = 0;
-    int adjustment = 0;               // the birth-date term
+    int adjustment = 0;                // the birth-date term
     bool fixedCharacterBonus = false;  // the bonus of a name composed around a fixed character applied
     int score = 0;                     // final, at most 100
 };

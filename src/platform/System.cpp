@@ -1,13 +1,13 @@
 #include "platform/System.h"
 
+#include <pwd.h>
+#include <time.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <pwd.h>
-#include <time.h>
-#include <unistd.h>
 
 // VELORIN_INSTALLED_DATA_FROM_BIN, the installed data folder relative to the
 // installed programs ("../share/velorin"), comes from the install layout
@@ -18,9 +18,9 @@ namespace velorin {
 std::uint64_t UptimeMilliseconds() {
     timespec now{};
     if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
-        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                               std::chrono::steady_clock::now().time_since_epoch())
-                                               .count());
+        return static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count());
     }
     return static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec / 1000000);
 }

@@ -34,8 +34,8 @@ void DrawElementChart(QPainter& painter, const QRectF& area, const ElementCounts
     painter.setPen(Qt::black);
     painter.drawText(title, Qt::AlignCenter, QStringLiteral("八字五行个数"));
 
-    const qreal top = title.bottom() + line;         // room for the count above a full bar
-    const qreal bottom = area.bottom() - line - 2;   // room for the element below
+    const qreal top = title.bottom() + line;        // room for the count above a full bar
+    const qreal bottom = area.bottom() - line - 2;  // room for the element below
     const qreal slot = area.width() / kElementOrder.size();
     const qreal barWidth = slot * 0.55;
     painter.setPen(QPen(Qt::gray, 1));
@@ -57,7 +57,8 @@ void DrawElementChart(QPainter& painter, const QRectF& area, const ElementCounts
         const QRectF countText(area.left() + slot * i, bar.top() - line, slot, line);
         painter.drawText(countText, Qt::AlignCenter, QString::number(counts[i]));
         const QRectF nameText(area.left() + slot * i, bottom + 2, slot, line);
-        painter.drawText(nameText, Qt::AlignCenter, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        painter.drawText(nameText, Qt::AlignCenter,
+                         QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     painter.restore();
 }

@@ -29,14 +29,15 @@ QString PageTitle(const ReportContent& content) {
 
 // The page with the chart's picture at `chartSource`.
 QString PageHtml(const ReportContent& content, const QString& chartSource) {
-    QString html = QStringLiteral(
-                       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>\n"
-                       "<style>body { font-family: \"%2\", serif; font-size: 10.5pt; }"
-                       " .report { white-space: pre-wrap; }</style></head>\n<body>\n<h2>%1</h2>\n"
-                       "<p><img src=\"%3\" width=\"%4\" height=\"%5\" alt=\"八字五行个数\"></p>\n<div class=\"report\">")
-                       .arg(PageTitle(content).toHtmlEscaped(), kSongFamily, chartSource)
-                       .arg(kElementChartWidth)
-                       .arg(kElementChartHeight);
+    QString html =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title>\n"
+            "<style>body { font-family: \"%2\", serif; font-size: 10.5pt; }"
+            " .report { white-space: pre-wrap; }</style></head>\n<body>\n<h2>%1</h2>\n"
+            "<p><img src=\"%3\" width=\"%4\" height=\"%5\" alt=\"八字五行个数\"></p>\n<div class=\"report\">")
+            .arg(PageTitle(content).toHtmlEscaped(), kSongFamily, chartSource)
+            .arg(kElementChartWidth)
+            .arg(kElementChartHeight);
     for (const ColouredLine& line : content.lines) {
         const QString text = QString::fromStdString(line.text).toHtmlEscaped();
         html += QStringLiteral("<span style=\"color: %1\">%2</span>")
@@ -79,9 +80,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content) {
     return document;
 }
 
-void PrintReport(const ReportContent& content, QPagedPaintDevice& device) {
-    ReportDocument(content)->print(&device);
-}
+void PrintReport(const ReportContent& content, QPagedPaintDevice& device) { ReportDocument(content)->print(&device); }
 
 std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content) {
     QSaveFile file(path);
@@ -90,10 +89,10 @@ std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& c
         QPdfWriter writer(&file);
         writer.setTitle(PageTitle(content));
         writer.setCreator(QStringLiteral("Velorin"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres,
-                                                   kPageMarginMillimetres, kPageMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres),
+            QPageLayout::Millimeter));
         PrintReport(content, writer);
     }
     if (!file.commit()) return CannotWriteMessage(path);

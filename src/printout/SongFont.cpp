@@ -25,9 +25,7 @@ bool IsSimplified(const QString& family) {
     return family.endsWith(QStringLiteral(" SC")) || family.endsWith(QStringLiteral(" CN"));
 }
 
-int Rank(const QString& family) {
-    return (IsSongFace(family) ? 0 : 2) + (IsSimplified(family) ? 0 : 1);
-}
+int Rank(const QString& family) { return (IsSongFace(family) ? 0 : 2) + (IsSimplified(family) ? 0 : 1); }
 
 }  // namespace
 

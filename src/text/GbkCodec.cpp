@@ -20,15 +20,14 @@ struct SubstitutionWatch {
     bool happened = false;
 };
 
-void WatchToUnicode(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits,
-                    int32_t length, UConverterCallbackReason reason, UErrorCode* status) {
+void WatchToUnicode(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                    UConverterCallbackReason reason, UErrorCode* status) {
     if (reason <= UCNV_IRREGULAR) static_cast<SubstitutionWatch*>(const_cast<void*>(context))->happened = true;
     UCNV_TO_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, reason, status);
 }
 
-void WatchFromUnicode(const void* context, UConverterFromUnicodeArgs* args, const UChar* codeUnits,
-                      int32_t length, UChar32 codePoint, UConverterCallbackReason reason,
-                      UErrorCode* status) {
+void WatchFromUnicode(const void* context, UConverterFromUnicodeArgs* args, const UChar* codeUnits, int32_t length,
+                      UChar32 codePoint, UConverterCallbackReason reason, UErrorCode* status) {
     if (reason <= UCNV_IRREGULAR) static_cast<SubstitutionWatch*>(const_cast<void*>(context))->happened = true;
     UCNV_FROM_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, codePoint, reason, status);
 }
@@ -54,8 +53,7 @@ ConvertedText Convert(std::string_view input, const char* from, const char* to) 
     char* out = result.text.data();
     const char* in = input.data();
     ucnv_convertEx(target.get(), source.get(), &out, result.text.data() + result.text.size(), &in,
-                   input.data() + input.size(), nullptr, nullptr, nullptr, nullptr, true, true,
-                   &status);
+                   input.data() + input.size(), nullptr, nullptr, nullptr, nullptr, true, true, &status);
     if (U_FAILURE(status)) return {std::string(), false};
     result.text.resize(static_cast<std::size_t>(out - result.text.data()));
     result.valid = !watch.happened;

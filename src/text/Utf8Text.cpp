@@ -37,8 +37,7 @@ std::size_t Length(std::string_view text) {
 std::vector<std::string> Characters(std::string_view text) {
     std::vector<std::string> result;
     for (std::size_t offset = 0; offset < text.size();) {
-        std::size_t size = std::min(CharacterSize(static_cast<unsigned char>(text[offset])),
-                                    text.size() - offset);
+        std::size_t size = std::min(CharacterSize(static_cast<unsigned char>(text[offset])), text.size() - offset);
         result.emplace_back(text.substr(offset, size));
         offset += size;
     }
@@ -51,8 +50,7 @@ std::string Left(std::string_view text, std::size_t count) {
 
 std::string Right(std::string_view text, std::size_t count) {
     std::size_t length = Length(text);
-    return count >= length ? std::string(text)
-                           : std::string(text.substr(ByteOffset(text, length - count)));
+    return count >= length ? std::string(text) : std::string(text.substr(ByteOffset(text, length - count)));
 }
 
 std::string Middle(std::string_view text, std::size_t start, std::size_t count) {
@@ -86,7 +84,6 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
     // Only an empty needle can match at the end, where no character starts.
     return match >= text.size() ? 0 : Length(text.substr(0, match)) + 1;
 }
-
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
@@ -122,13 +119,9 @@ namespace {
 
 constexpr std::string_view kFullWidthSpace = "\u3000";
 
-bool StartsWithBlank(std::string_view text) {
-    return text.starts_with(' ') || text.starts_with(kFullWidthSpace);
-}
+bool StartsWithBlank(std::string_view text) { return text.starts_with(' ') || text.starts_with(kFullWidthSpace); }
 
-bool EndsWithBlank(std::string_view text) {
-    return text.ends_with(' ') || text.ends_with(kFullWidthSpace);
-}
+bool EndsWithBlank(std::string_view text) { return text.ends_with(' ') || text.ends_with(kFullWidthSpace); }
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "evaluation/BirthChartLines.h"
-#include "ui/ColouredText.h"
 #include "text/IntegerText.h"
+#include "ui/ColouredText.h"
 #include "ui/SmallWindows.h"
 
 namespace velorin::ui {

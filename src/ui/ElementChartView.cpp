@@ -23,8 +23,10 @@ void ElementChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
     const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
-    printout::DrawElementChart(painter, QRectF(area.topLeft(), QSizeF(area.width(), std::min<qreal>(area.height(), printout::kElementChartHeight))),
-                               counts_);
+    printout::DrawElementChart(
+        painter,
+        QRectF(area.topLeft(), QSizeF(area.width(), std::min<qreal>(area.height(), printout::kElementChartHeight))),
+        counts_);
 }
 
 }  // namespace velorin::ui

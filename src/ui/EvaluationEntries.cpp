@@ -7,8 +7,8 @@ namespace velorin::ui {
 
 BirthDate BirthDateOf(const BirthDateTexts& texts) {
     using text::TextToInteger;
-    return {TextToInteger(texts.year), TextToInteger(texts.month), TextToInteger(texts.day),
-            TextToInteger(texts.hour), TextToInteger(texts.minute)};
+    return {TextToInteger(texts.year), TextToInteger(texts.month), TextToInteger(texts.day), TextToInteger(texts.hour),
+            TextToInteger(texts.minute)};
 }
 
 BirthDateTexts TextsOf(const BirthDate& date) {

@@ -28,8 +28,11 @@ EvaluationPage::EvaluationPage(Desktop& desktop, QWidget* parent) : QWidget(pare
     auto* inputs = new QHBoxLayout;
     inputs->addWidget(MakeLabel("标签29", "出生日期："));
     birthDate_.emplace(*inputs,
-                       std::array<DateBoxNames, 5>{{{"编辑框2", "标签27"}, {"编辑框3", "标签26"}, {"编辑框5", "标签28"},
-                                                    {"编辑框12", "标签6"}, {"编辑框13", "标签35"}}},
+                       std::array<DateBoxNames, 5>{{{"编辑框2", "标签27"},
+                                                    {"编辑框3", "标签26"},
+                                                    {"编辑框5", "标签28"},
+                                                    {"编辑框12", "标签6"},
+                                                    {"编辑框13", "标签35"}}},
                        BirthDateTexts{});
     inputs->addStretch();
     inputs->addWidget(analyse_ = MakeButton("按钮_分析", "开始分析"));
@@ -68,7 +71,7 @@ EvaluationPage::EvaluationPage(Desktop& desktop, QWidget* parent) : QWidget(pare
     });
     report_->AddContextAction(keep);
     addShortcut(QStringLiteral("放大"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-              [this] { report_->ZoomBy(1); });
+                [this] { report_->ZoomBy(1); });
     addShortcut(QStringLiteral("缩小"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { report_->ZoomBy(-1); });
 
     connect(analyse_, &QPushButton::clicked, this, &EvaluationPage::evaluationRequested);
@@ -78,25 +81,15 @@ EvaluationPage::EvaluationPage(Desktop& desktop, QWidget* parent) : QWidget(pare
         connect(box, &QLineEdit::returnPressed, this, &EvaluationPage::evaluationRequested);
 }
 
-QTextEdit* EvaluationPage::ReportBox() const {
-    return report_;
-}
+QTextEdit* EvaluationPage::ReportBox() const { return report_; }
 
-std::string EvaluationPage::Surname() const {
-    return surname_->text().toStdString();
-}
+std::string EvaluationPage::Surname() const { return surname_->text().toStdString(); }
 
-std::string EvaluationPage::GivenName() const {
-    return givenName_->text().toStdString();
-}
+std::string EvaluationPage::GivenName() const { return givenName_->text().toStdString(); }
 
-std::string EvaluationPage::Sex() const {
-    return sex_->currentText().toStdString();
-}
+std::string EvaluationPage::Sex() const { return sex_->currentText().toStdString(); }
 
-BirthDateTexts EvaluationPage::BirthDate() const {
-    return birthDate_->Texts();
-}
+BirthDateTexts EvaluationPage::BirthDate() const { return birthDate_->Texts(); }
 
 void EvaluationPage::ShowName(const NameOrigin& name) {
     surname_->setText(QString::fromStdString(name.surname));
@@ -104,9 +97,7 @@ void EvaluationPage::ShowName(const NameOrigin& name) {
     birthDate_->SetTexts(TextsOf(name.birthDate));
 }
 
-void EvaluationPage::SetSex(const std::string& sex) {
-    sex_->setCurrentText(QString::fromStdString(sex));
-}
+void EvaluationPage::SetSex(const std::string& sex) { sex_->setCurrentText(QString::fromStdString(sex)); }
 
 void EvaluationPage::ShowReport(const printout::ReportContent& content) {
     report_->ShowLines(content.lines);

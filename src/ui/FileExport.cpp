@@ -24,8 +24,8 @@ QString ExportToChosenFile(Desktop& desktop, QWidget* parent, const QString& cap
 
 QString ExportCsv(Desktop& desktop, QWidget* parent, const QString& fileName,
                   const std::vector<std::vector<std::string>>& rows) {
-    return ExportToChosenFile(desktop, parent, QStringLiteral("导出CSV"), fileName,
-                              QStringLiteral("CSV 文件 (*.csv)"), [&rows](const QString& path) {
+    return ExportToChosenFile(desktop, parent, QStringLiteral("导出CSV"), fileName, QStringLiteral("CSV 文件 (*.csv)"),
+                              [&rows](const QString& path) {
                                   return printout::SaveFile(path, QByteArray::fromStdString(text::CsvText(rows)));
                               });
 }

@@ -32,9 +32,7 @@ private:
 
 }  // namespace
 
-QLabel* MakeLabel(const char* name, const QString& caption) {
-    return Named(new QLabel(caption), name);
-}
+QLabel* MakeLabel(const char* name, const QString& caption) { return Named(new QLabel(caption), name); }
 
 QLineEdit* MakeEdit(const char* name, const QString& text, int characters) {
     return Named(new CharacterWideEdit(text, characters), name);
@@ -54,8 +52,6 @@ QCheckBox* MakeCheckBox(const char* name, const QString& caption, bool checked) 
     return box;
 }
 
-QPushButton* MakeButton(const char* name, const QString& caption) {
-    return Named(new QPushButton(caption), name);
-}
+QPushButton* MakeButton(const char* name, const QString& caption) { return Named(new QPushButton(caption), name); }
 
 }  // namespace velorin::ui

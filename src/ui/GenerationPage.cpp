@@ -49,17 +49,11 @@ QString TopToBottom(const QString& caption) {
     return lines.join('\n');
 }
 
-int NumberIn(const QLineEdit* box) {
-    return text::TextToInteger(box->text().toStdString());
-}
+int NumberIn(const QLineEdit* box) { return text::TextToInteger(box->text().toStdString()); }
 
-int NumberIn(const QComboBox* box) {
-    return text::TextToInteger(box->currentText().toStdString());
-}
+int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -89,8 +83,11 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     dateRow->addWidget(MakeCombo("组合框1", {"出生日期", "预产期"}, "出生日期"));
     dateRow->addWidget(MakeLabel("标签5", "："));
     birthDate_.emplace(*dateRow,
-                       std::array<DateBoxNames, 5>{{{"编辑框7", "标签30"}, {"编辑框8", "标签31"}, {"编辑框9", "标签32"},
-                                                    {"编辑框11", "标签33"}, {"编辑框10", "标签34"}}},
+                       std::array<DateBoxNames, 5>{{{"编辑框7", "标签30"},
+                                                    {"编辑框8", "标签31"},
+                                                    {"编辑框9", "标签32"},
+                                                    {"编辑框11", "标签33"},
+                                                    {"编辑框10", "标签34"}}},
                        TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
     dateRow->addSpacing(6);
@@ -167,13 +164,9 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
         connect(box, &QLineEdit::returnPressed, this, &GenerationPage::RunGeneration);
 }
 
-std::string GenerationPage::Sex() const {
-    return sex_->currentText().toStdString();
-}
+std::string GenerationPage::Sex() const { return sex_->currentText().toStdString(); }
 
-bool GenerationPage::Running() const {
-    return !start_->isEnabled();
-}
+bool GenerationPage::Running() const { return !start_->isEnabled(); }
 
 QWidget* GenerationPage::BuildSideButtons() {
     auto* column = new QWidget;
@@ -199,8 +192,9 @@ QWidget* GenerationPage::BuildSideButtons() {
 
 void GenerationPage::OpenWebPage(const QUrl& address) {
     if (desktop_.OpenWebPage(address)) return;
-    desktop_.ShowMessage(this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
-                         MessageIcon::Information);
+    desktop_.ShowMessage(
+        this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
+        MessageIcon::Information);
 }
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
@@ -235,7 +229,8 @@ void GenerationPage::RunGeneration() {
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
-    if (outcome.ended == GenerationEnd::OutOfMemory) desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::None);
+    if (outcome.ended == GenerationEnd::OutOfMemory)
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::None);
 }
 
 void GenerationPage::RankAll() {
@@ -260,9 +255,7 @@ void GenerationPage::ShowProgress(int namesListed) {
     progress_->setFormat(FromUtf8(ProgressText(namesListed)));
 }
 
-BirthDateTexts GenerationPage::BirthDate() const {
-    return birthDate_->Texts();
-}
+BirthDateTexts GenerationPage::BirthDate() const { return birthDate_->Texts(); }
 
 GenerationRequest GenerationPage::ReadRequest() const {
     GenerationRequest request;
@@ -298,9 +291,7 @@ void GenerationPage::ListName(const ListedName& name) {
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.
-bool GenerationPage::StopRequested() {
-    return start_->isEnabled();
-}
+bool GenerationPage::StopRequested() { return start_->isEnabled(); }
 
 void GenerationPage::ProcessPendingEvents(int namesListed) {
     ShowProgress(namesListed);

@@ -45,15 +45,18 @@ constexpr ToolbarButton kToolbarButtons[] = {
 };
 
 enum Page {
-    NamingPage = 0, EvaluatingPage = 1, NumberTablePage = 2, ThreeTalentsPage = 3, HelpPage = 4, KeptNamesPage = 5,
+    NamingPage = 0,
+    EvaluatingPage = 1,
+    NumberTablePage = 2,
+    ThreeTalentsPage = 3,
+    HelpPage = 4,
+    KeptNamesPage = 5,
 };
 
 // The toolbar button that shows each page, by page.
 constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
 
-QIcon Picture(const char* name) {
-    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name)));
-}
+QIcon Picture(const char* name) { return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name))); }
 
 // Small enough for a 1366 × 768 screen at 125 % with its taskbar; pages that
 // need more room scroll.
@@ -157,7 +160,8 @@ void MainWindow::BuildToolbar() {
         button->setCheckable(true);
         button->setData(index);
         button->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + index)));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(caption, button->shortcut().toString(QKeySequence::NativeText)));
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(caption, button->shortcut().toString(QKeySequence::NativeText)));
         // The buttons take the focus from Tab like any other control.
         toolbar->widgetForAction(button)->setFocusPolicy(Qt::TabFocus);
         toolbarButtons_->addAction(button);
@@ -213,7 +217,8 @@ void MainWindow::EvaluateTypedName() {
     const TypedName typed =
         TypedNameOf(evaluationPage_->Surname(), evaluationPage_->GivenName(), evaluationPage_->BirthDate());
     if (!typed.name) {
-        desktop_.ShowMessage(this, QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
+        desktop_.ShowMessage(this,
+                             QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
                              MessageIcon::Information);
         return;
     }

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "evaluation/CharacterMeanings.h"
 #include "evaluation/CharacterLines.h"
+#include "evaluation/CharacterMeanings.h"
 
 namespace velorin::ui {
 
@@ -100,9 +100,7 @@ void NameList::Clear() {
     names_.clear();
 }
 
-bool NameList::HasName(const std::string& fullName) const {
-    return names_.contains(QString::fromStdString(fullName));
-}
+bool NameList::HasName(const std::string& fullName) const { return names_.contains(QString::fromStdString(fullName)); }
 
 void NameList::SortByScore(bool byScore) {
     sortedByScore_ = byScore;
@@ -110,7 +108,9 @@ void NameList::SortByScore(bool byScore) {
     for (int row = 0; row < rowCount(); ++row) cells.push_back(takeItem(row, 0));
     auto made = [](const QTableWidgetItem* cell) { return cell->data(kMadeRole).toInt(); };
     // A row without a score sorts last.
-    auto score = [](const QTableWidgetItem* cell) { return ScoreOf(cell->text()).value_or(std::numeric_limits<int>::min()); };
+    auto score = [](const QTableWidgetItem* cell) {
+        return ScoreOf(cell->text()).value_or(std::numeric_limits<int>::min());
+    };
     std::stable_sort(cells.begin(), cells.end(), [&](const QTableWidgetItem* a, const QTableWidgetItem* b) {
         if (byScore && score(a) != score(b)) return score(a) > score(b);
         return made(a) < made(b);

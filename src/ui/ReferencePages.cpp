@@ -66,12 +66,8 @@ QWidget* BuildNumberTablePage() {
     return PageHolding(list);
 }
 
-QWidget* BuildThreeTalentsPage() {
-    return TextPage("编辑框6", embedded::ThreeTalentsText());
-}
+QWidget* BuildThreeTalentsPage() { return TextPage("编辑框6", embedded::ThreeTalentsText()); }
 
-QWidget* BuildHelpPage() {
-    return TextPage("编辑框4", embedded::HelpText());
-}
+QWidget* BuildHelpPage() { return TextPage("编辑框4", embedded::HelpText()); }
 
 }  // namespace velorin::ui

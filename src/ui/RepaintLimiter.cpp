@@ -17,9 +17,7 @@ RepaintLimiter::RepaintLimiter(std::initializer_list<QWidget*> widgets) : widget
     sinceFrame_.start();
 }
 
-RepaintLimiter::~RepaintLimiter() {
-    SetDrawing(true);
-}
+RepaintLimiter::~RepaintLimiter() { SetDrawing(true); }
 
 void RepaintLimiter::ProcessEvents() {
     const bool frameDue = sinceFrame_.hasExpired(kFrameMilliseconds);

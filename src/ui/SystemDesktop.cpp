@@ -29,13 +29,9 @@ void SystemDesktop::ShowMessage(QWidget* parent, const QString& text, MessageIco
     box.exec();
 }
 
-bool SystemDesktop::OpenWebPage(const QUrl& address) {
-    return QDesktopServices::openUrl(address);
-}
+bool SystemDesktop::OpenWebPage(const QUrl& address) { return QDesktopServices::openUrl(address); }
 
-void SystemDesktop::RunModal(QDialog& dialog) {
-    dialog.exec();
-}
+void SystemDesktop::RunModal(QDialog& dialog) { dialog.exec(); }
 
 QString SystemDesktop::ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,
                                       const QString& filters) {
@@ -43,7 +39,7 @@ QString SystemDesktop::ChooseSaveFile(QWidget* parent, const QString& caption, c
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     UseWindowFont(dialog, parent);
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
-                                                                                  : QString();
+                                                                                   : QString();
 }
 
 bool SystemDesktop::ChoosePrinter(QWidget* parent, QPrinter& printer) {

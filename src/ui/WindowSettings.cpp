@@ -11,9 +11,9 @@ namespace velorin::ui {
 namespace {
 
 constexpr const char* kRememberedEdits[] = {
-    "编辑框_姓", "编辑框_固定字", "编辑框1",                                  // surname, fixed character, threshold
-    "编辑框7",   "编辑框8",       "编辑框9",  "编辑框11", "编辑框10",          // naming page's date
-    "编辑框2",   "编辑框3",       "编辑框5",  "编辑框12", "编辑框13",          // evaluation page's date
+    "编辑框_姓", "编辑框_固定字", "编辑框1",                          // surname, fixed character, threshold
+    "编辑框7",   "编辑框8",       "编辑框9", "编辑框11", "编辑框10",  // naming page's date
+    "编辑框2",   "编辑框3",       "编辑框5", "编辑框12", "编辑框13",  // evaluation page's date
 };
 constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数", "组合框_第几个字", "组合框1"};
 constexpr const char* kRememberedCheckBoxes[] = {"选择框1", "选择框_候选"};
@@ -52,7 +52,8 @@ void SaveWindowSettings(const QMainWindow& window, int pageIndex) {
     for (const char* name : kRememberedEdits)
         if (const auto* box = Named<QLineEdit>(window, name)) settings.setValue(Key("edits", name), box->text());
     for (const char* name : kRememberedCombos)
-        if (const auto* box = Named<QComboBox>(window, name)) settings.setValue(Key("combos", name), box->currentText());
+        if (const auto* box = Named<QComboBox>(window, name))
+            settings.setValue(Key("combos", name), box->currentText());
     for (const char* name : kRememberedCheckBoxes)
         if (const auto* box = Named<QCheckBox>(window, name)) settings.setValue(Key("checks", name), box->isChecked());
     settings.setValue("window/geometry", window.saveGeometry());

@@ -29,7 +29,7 @@ struct ReferenceMonth {
 };
 
 struct ReferenceTerm {
-    long long second;                       // seconds since 1899-12-30 00:00, China Standard Time
+    long long second;                     // seconds since 1899-12-30 00:00, China Standard Time
     std::string yearPillar, monthPillar;  // empty for a principal term, which changes neither
 };
 
@@ -78,7 +78,8 @@ const ReferenceCalendar& Reference() {
                 fields >> time >> name;
                 ReferenceTerm term{DayNumber(first) * kSecondsPerDay + std::stoi(time.substr(0, 2)) * kSecondsPerHour +
                                        std::stoi(time.substr(3, 2)) * 60 + std::stoi(time.substr(6, 2)),
-                                   {}, {}};
+                                   {},
+                                   {}};
                 fields >> term.yearPillar >> term.monthPillar;
                 loaded.terms.push_back(term);
                 if (!term.yearPillar.empty()) loaded.monthlyTerms.push_back(term);
@@ -108,15 +109,18 @@ Expected ExpectedAt(long long second) {
     const int hour = static_cast<int>(second % kSecondsPerDay / kSecondsPerHour);
     Expected expected;
     const auto month = std::upper_bound(reference.months.begin(), reference.months.end(), day,
-                                        [](long long d, const ReferenceMonth& m) { return d < m.firstDay; }) - 1;
+                                        [](long long d, const ReferenceMonth& m) { return d < m.firstDay; }) -
+                       1;
     expected.date = month->date;
     expected.date.day = static_cast<int>(day - month->firstDay) + 1;
     const CyclePair dayPillar =
         CyclePair::AfterSteps(reference.firstDayPillar - 1 + (day - reference.firstDay) + (hour >= 23 ? 1 : 0));
     expected.pillars.day = dayPillar.Name();
-    expected.pillars.hour = reference.hourPillarsByDayStem.at(text::First(expected.pillars.day))[static_cast<std::size_t>((hour + 1) / 2 % 12)];
+    expected.pillars.hour = reference.hourPillarsByDayStem.at(
+        text::First(expected.pillars.day))[static_cast<std::size_t>((hour + 1) / 2 % 12)];
     const auto term = std::upper_bound(reference.monthlyTerms.begin(), reference.monthlyTerms.end(), second,
-                                       [](long long s, const ReferenceTerm& t) { return s < t.second; }) - 1;
+                                       [](long long s, const ReferenceTerm& t) { return s < t.second; }) -
+                      1;
     expected.pillars.year = term->yearPillar;
     expected.pillars.month = term->monthPillar;
     return expected;
@@ -128,9 +132,8 @@ std::string DisagreementAt(long long second, const Expected& expected) {
     const DateTime moment = DateTime::FromDays(static_cast<double>(second) / kSecondsPerDay).value();
     const std::optional<FourPillars> ours = FourPillarsOf(moment);
     const std::optional<LunarDate> ourDate = LunarDateOf(moment);
-    const PillarNames pillars = ours ? PillarNames{ours->year.Name(), ours->month.Name(), ours->day.Name(),
-                                                   ours->hour.Name()}
-                                     : PillarNames{};
+    const PillarNames pillars =
+        ours ? PillarNames{ours->year.Name(), ours->month.Name(), ours->day.Name(), ours->hour.Name()} : PillarNames{};
     const LunarDate date = ourDate.value_or(LunarDate{});
     const bool agrees = ours && ourDate && pillars == expected.pillars && date == expected.date;
     if (agrees) return {};

@@ -46,7 +46,8 @@ TEST(LunarDate, CoversTheRangeAndNothingOutsideIt) {
     EXPECT_EQ(LunarDateOf(DateTime::FromParts(2023, 4, 1, 23)), (LunarDate{2023, 2, 11, true}));
     // 2020 had a leap fourth month from 23 May.
     EXPECT_EQ(LunarDateOf(DateTime::FromParts(2020, 6, 1, 12)), (LunarDate{2020, 4, 10, true}));
-    for (const DateTime& moment : {DateTime(), DateTime::FromParts(1901, 2, 18, 23), DateTime::FromParts(2049, 1, 1, 0)}) {
+    for (const DateTime& moment :
+         {DateTime(), DateTime::FromParts(1901, 2, 18, 23), DateTime::FromParts(2049, 1, 1, 0)}) {
         EXPECT_FALSE(LunarDateOf(moment).has_value());
     }
 }

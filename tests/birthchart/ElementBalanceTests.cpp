@@ -23,10 +23,18 @@ TEST(ElementBalance, CountsTheEightCharactersAndKeepsWhatLacks) {
         ElementCounts counts;
         ElementSet lacking;
     } cases[] = {
-        {Pillars("甲子", "乙丑", "丙寅", "丁卯"), {Wood, Water, Wood, Earth, Fire, Wood, Fire, Wood}, {0, 4, 1, 2, 1}, SetOf({Metal})},
-        {Pillars("庚申", "壬子", "庚子", "戊辰"), {Metal, Metal, Water, Water, Metal, Water, Earth, Earth}, {3, 0, 3, 0, 2},
+        {Pillars("甲子", "乙丑", "丙寅", "丁卯"),
+         {Wood, Water, Wood, Earth, Fire, Wood, Fire, Wood},
+         {0, 4, 1, 2, 1},
+         SetOf({Metal})},
+        {Pillars("庚申", "壬子", "庚子", "戊辰"),
+         {Metal, Metal, Water, Water, Metal, Water, Earth, Earth},
+         {3, 0, 3, 0, 2},
          SetOf({Wood, Fire})},
-        {Pillars("甲子", "丙午", "戊辰", "庚申"), {Wood, Water, Fire, Fire, Earth, Earth, Metal, Metal}, {2, 1, 1, 2, 2}, {}},
+        {Pillars("甲子", "丙午", "戊辰", "庚申"),
+         {Wood, Water, Fire, Fire, Earth, Earth, Metal, Metal},
+         {2, 1, 1, 2, 2},
+         {}},
     };
     for (const auto& c : cases) {
         const ElementBalance balance = ElementBalanceOf(c.pillars);
@@ -37,8 +45,8 @@ TEST(ElementBalance, CountsTheEightCharactersAndKeepsWhatLacks) {
 }
 
 TEST(ElementBalance, MomentsWithoutPillarsLackEverything) {
-    for (const DateTime& moment : {DateTime(), DateTime::FromParts(1900, 6, 1, 12), DateTime::FromParts(1901, 2, 18, 23),
-                                   DateTime::FromParts(2049, 1, 1, 0)}) {
+    for (const DateTime& moment : {DateTime(), DateTime::FromParts(1900, 6, 1, 12),
+                                   DateTime::FromParts(1901, 2, 18, 23), DateTime::FromParts(2049, 1, 1, 0)}) {
         const ElementBalance balance = ElementBalanceOf(moment);
         EXPECT_TRUE(balance.elements.empty());
         EXPECT_EQ(balance.counts, (ElementCounts{0, 0, 0, 0, 0}));

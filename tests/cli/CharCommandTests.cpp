@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "CliRunner.h"
@@ -19,9 +19,16 @@ TEST(CharCommand, DescribesEachCharacterAsJson) {
     EXPECT_EQ(objects[0]["pinyin"], "zhāng");
     EXPECT_EQ(objects[1]["grid"], 20);
     EXPECT_EQ(objects[1]["traditional"], "寶");
-    EXPECT_EQ(objects[2], nlohmann::json({{"char", "A"}, {"grid", -1}, {"kangxi", 0}, {"fallback", 0},
-                                          {"element", ""}, {"traditional", "A"}, {"pinyin", ""},
-                                          {"meaning", nullptr}, {"sex", nullptr}, {"level", nullptr},
+    EXPECT_EQ(objects[2], nlohmann::json({{"char", "A"},
+                                          {"grid", -1},
+                                          {"kangxi", 0},
+                                          {"fallback", 0},
+                                          {"element", ""},
+                                          {"traditional", "A"},
+                                          {"pinyin", ""},
+                                          {"meaning", nullptr},
+                                          {"sex", nullptr},
+                                          {"level", nullptr},
                                           {"readings", nlohmann::json::array()}}));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Runs the built velorin-cli with arguments and captures what it prints.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 struct CliResult {
     int exitCode = -1;
@@ -25,7 +25,8 @@ inline std::string ReadAll(const std::string& path) {
 // sends it elsewhere (">/dev/full", ">&-" to close it).
 inline CliResult RunCli(const std::string& arguments, const std::string& stdoutTarget = {}) {
     static int counter = 0;
-    const std::string base = std::string(VELORIN_BINARY_DIR) + "/cli-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    const std::string base =
+        std::string(VELORIN_BINARY_DIR) + "/cli-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
     const std::string command = std::string(VELORIN_BINARY_DIR) + "/velorin-cli " + arguments + " " +
                                 (stdoutTarget.empty() ? ">" + base + ".out" : stdoutTarget) + " 2>" + base + ".err";
     CliResult result;

@@ -22,12 +22,13 @@ TEST(Cli, RejectsUnknownCommandsWithUsage) {
 // Bytes that are not UTF-8, among them the given name that once made the
 // report read past its buffer and GBK 张伟, once scored as 23.
 TEST(Cli, EveryCommandRejectsTextThatIsNotUtf8) {
-    const std::string overRead = "\"$(printf '\\172\\142\\352\\352\\352\\352\\352\\352\\352\\352\\060\\352\\352\\352\\352\\060')\"";
+    const std::string overRead =
+        "\"$(printf '\\172\\142\\352\\352\\352\\352\\352\\352\\352\\352\\060\\352\\352\\352\\352\\060')\"";
     const std::string gbk = "\"$(printf '\\325\\305')\"";
     for (const std::string& arguments :
          {"evaluate --surname 张 --given " + overRead, "score --surname " + gbk + " --given \"$(printf '\\316\\260')\"",
-          "generate --surname " + gbk, "generate --surname 张 --fixed " + gbk, "char " + gbk,
-          "chart 2016-05-05" + gbk, "starsign 5 5" + gbk, "number81 " + gbk}) {
+          "generate --surname " + gbk, "generate --surname 张 --fixed " + gbk, "char " + gbk, "chart 2016-05-05" + gbk,
+          "starsign 5 5" + gbk, "number81 " + gbk}) {
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 1) << arguments;
         EXPECT_EQ(result.err, "输入的文字编码无效\n") << arguments;
@@ -36,8 +37,8 @@ TEST(Cli, EveryCommandRejectsTextThatIsNotUtf8) {
 }
 
 TEST(Cli, AnOptionIsNeverTakenAsTheValueOfAnother) {
-    for (const char* arguments : {"score --surname --given 伟", "evaluate --surname 张 --given --json",
-                                  "generate --surname -x"}) {
+    for (const char* arguments :
+         {"score --surname --given 伟", "evaluate --surname 张 --given --json", "generate --surname -x"}) {
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_NE(result.err.find("是选项"), std::string::npos) << arguments << ": " << result.err;

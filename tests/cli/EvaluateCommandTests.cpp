@@ -74,7 +74,8 @@ TEST(EvaluateCommand, JsonCarriesTonesWarningsAndSources) {
     CliResult result = RunCli("evaluate --surname 范 --given 统 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
-    EXPECT_EQ(report["tones"][0], (nlohmann::json{{"char", "范"}, {"pinyin", "fàn"}, {"tone", "去声"}, {"meter", "仄"}}));
+    EXPECT_EQ(report["tones"][0],
+              (nlohmann::json{{"char", "范"}, {"pinyin", "fàn"}, {"tone", "去声"}, {"meter", "仄"}}));
     EXPECT_EQ(report["meter"], "仄仄");
     EXPECT_EQ(report["warnings"]["homophones"][0],
               (nlohmann::json{{"chars", "范统"}, {"word", "饭桶"}, {"why", "贬义"}, {"strength", "strong"}}));

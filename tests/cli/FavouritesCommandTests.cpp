@@ -69,8 +69,8 @@ TEST_F(FavouritesCommand, UserErrorsAndAnUnusableFile) {
 
 TEST(EvaluateCommandFiles, SavesTheReportAsPdfAndHtml) {
     const std::string base = std::string(VELORIN_BINARY_DIR) + "/evaluate-files-" + std::to_string(getpid());
-    const CliResult result =
-        RunCli("evaluate --surname 张 --given 伟 --birth 1990-01-01T05 --pdf " + base + ".pdf --html " + base + ".html");
+    const CliResult result = RunCli("evaluate --surname 张 --given 伟 --birth 1990-01-01T05 --pdf " + base +
+                                    ".pdf --html " + base + ".html");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ReadAll(base + ".pdf").rfind("%PDF-", 0), 0u);
     const std::string html = ReadAll(base + ".html");

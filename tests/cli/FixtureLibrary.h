@@ -1,9 +1,9 @@
 #pragma once
 // A character library file written for a test, removed after it.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 // A library file written for the test (UTF-8 is read as well as GBK).
 class FixtureLibrary {

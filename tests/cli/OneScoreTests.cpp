@@ -12,7 +12,7 @@ TEST(OneScore, ListedNamesScoreAlikeWithScoreAndEvaluate) {
     struct Run {
         const char* options;  // of generate
         const char* birth;
-        const char* fixed;    // the --fixed and --position options of score, or ""
+        const char* fixed;  // the --fixed and --position options of score, or ""
     } runs[] = {
         {"--count 1", "2016-05-05T05", ""},
         {"--count 2", "1952-08-10T01", ""},
@@ -21,8 +21,8 @@ TEST(OneScore, ListedNamesScoreAlikeWithScoreAndEvaluate) {
         {"--count 3 --fixed 德 --position 1", "1990-01-01T05", "--fixed 德 --position 1"},
     };
     for (const Run& run : runs) {
-        CliResult generated =
-            RunCli(std::string("generate --json --surname 张 --names 3 --seed 9 --birth ") + run.birth + " " + run.options);
+        CliResult generated = RunCli(std::string("generate --json --surname 张 --names 3 --seed 9 --birth ") +
+                                     run.birth + " " + run.options);
         ASSERT_EQ(generated.exitCode, 0) << run.options << generated.err;
         const nlohmann::json names = nlohmann::json::parse(generated.out)["names"];
         ASSERT_FALSE(names.empty()) << run.options;

@@ -73,7 +73,8 @@ TEST(RankCommand, PrintsTheTopLinesAsGenerateDoes) {
 
 TEST(RankCommand, RefusesWhatItCannotRank) {
     FixtureLibrary library(kLibrary);
-    for (const std::string arguments : {"--surname 张 --count 3", "--surname 张 --top 0", "--surname 张 --position 2"}) {
+    for (const std::string arguments :
+         {"--surname 张 --count 3", "--surname 张 --top 0", "--surname 张 --position 2"}) {
         EXPECT_EQ(RunCli("rank " + arguments + library.Option()).exitCode, 2) << arguments;
     }
     const CliResult noSurname = RunCli("rank --surname ' '" + library.Option());

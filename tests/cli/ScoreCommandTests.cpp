@@ -30,10 +30,10 @@ TEST(ScoreCommand, BirthLackingAndFixedCharacterEnterTheScore) {
         int adjustment, score;
     } cases[] = {
         {"--birth 1995-03-20", 10, 87},
-        {"--birth 2026-05-05", 13, 100},                   // that chart lacks 金, which 然 supplies
-        {"--birth 1965-06-15T12", 8, 85},                  // the decade from 1960: no negative year term
-        {"--lacking '木  '", 13, 90},                      // neither 浩 nor 然 is 木
-        {"--fixed 浩 --position 1", 13, 95},               // 90 earns the bonus
+        {"--birth 2026-05-05", 13, 100},                        // that chart lacks 金, which 然 supplies
+        {"--birth 1965-06-15T12", 8, 85},                       // the decade from 1960: no negative year term
+        {"--lacking '木  '", 13, 90},                           // neither 浩 nor 然 is 木
+        {"--fixed 浩 --position 1", 13, 95},                    // 90 earns the bonus
         {"--fixed 浩 --position 1 --lacking '金  '", 13, 100},  // 然 supplies 金
     };
     for (const Case& c : cases) {

@@ -65,13 +65,13 @@ void ForEachBlock(Check check) {
 }  // namespace
 
 TEST(ThreeTalentsText, HoldsEveryCombinationInOrderAsFourLineBlocks) {
-    ForEachBlock([](const Element& heaven, const Element& person, const Element& earth,
-                    const std::vector<std::string>& lines) {
-        EXPECT_EQ(lines[0], heaven.oddDigit + " " + person.oddDigit + " " + earth.oddDigit);
-        EXPECT_EQ(lines[1], heaven.name + " " + person.name + " " + earth.name);
-        EXPECT_EQ(lines[2], heaven.evenDigit + " " + person.evenDigit + " " + earth.evenDigit);
-        EXPECT_TRUE(EndsWithGrade(lines[3])) << lines[3];
-    });
+    ForEachBlock(
+        [](const Element& heaven, const Element& person, const Element& earth, const std::vector<std::string>& lines) {
+            EXPECT_EQ(lines[0], heaven.oddDigit + " " + person.oddDigit + " " + earth.oddDigit);
+            EXPECT_EQ(lines[1], heaven.name + " " + person.name + " " + earth.name);
+            EXPECT_EQ(lines[2], heaven.evenDigit + " " + person.evenDigit + " " + earth.evenDigit);
+            EXPECT_TRUE(EndsWithGrade(lines[3])) << lines[3];
+        });
 }
 
 TEST(ThreeTalentsText, OpensWithAllWood) {
@@ -87,13 +87,13 @@ TEST(ThreeTalentsText, OpensWithAllWood) {
 // A person nourished from above and below is fortunate; a person overcome
 // from both sides is not.
 TEST(ThreeTalentsText, GradesFollowGeneratingAndOvercoming) {
-    ForEachBlock([](const Element& heaven, const Element& person, const Element& earth,
-                    const std::vector<std::string>& lines) {
-        if (heaven.generates == person.name && earth.generates == person.name) {
-            EXPECT_TRUE(lines[3].ends_with("（吉）")) << lines[3];
-        }
-        if (Overcomes(heaven) == person.name && Overcomes(earth) == person.name) {
-            EXPECT_TRUE(lines[3].ends_with("（凶）")) << lines[3];
-        }
-    });
+    ForEachBlock(
+        [](const Element& heaven, const Element& person, const Element& earth, const std::vector<std::string>& lines) {
+            if (heaven.generates == person.name && earth.generates == person.name) {
+                EXPECT_TRUE(lines[3].ends_with("（吉）")) << lines[3];
+            }
+            if (Overcomes(heaven) == person.name && Overcomes(earth) == person.name) {
+                EXPECT_TRUE(lines[3].ends_with("（凶）")) << lines[3];
+            }
+        });
 }

@@ -73,8 +73,8 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
     ASSERT_EQ(report.lines.size(), 34u);
     EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 22), basics);
 
-    const char* explained[] = {"天格：", "第12数理(凶)", "人格：", "第22数理(凶)", "地格：",
-                               "第12数理(凶)", "总格：", "第22数理(凶)", "外格：", "第2数理(凶)"};
+    const char* explained[] = {"天格：",       "第12数理(凶)", "人格：",       "第22数理(凶)", "地格：",
+                               "第12数理(凶)", "总格：",       "第22数理(凶)", "外格：",       "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(report.lines[22 + i].text.rfind(explained[i], 0), 0u) << report.lines[22 + i].text;
     }
@@ -119,10 +119,10 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegi
     const Case cases[] = {
         {"浩然", {{"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue}}},
         // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
-        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue},
-                {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
-        {"浩囍", {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
-                  {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},
+        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue}, {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
+        {"浩囍",
+         {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
+          {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},
     };
     for (const Case& c : cases) {
         const EvaluationReport report = BuildEvaluationReport(Request("刘", c.given));
@@ -145,16 +145,16 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
     const struct {
         const char* surname;
         const char* given;
-        const char* written, *sound, *strokes, *elements, *grids;
+        const char *written, *sound, *strokes, *elements, *grids;
     } cases[] = {
         {"余", "浩然", "姓名（繁体）：余浩然\r\n", "名字音韵：yú—hào—rán\r\n", "名字笔画：7—11—12\r\n",
          "名字五行：土—水—金\r\n", "五格：天格(8) 人格(18) 地格(23) 外格(13) 总格(30)\r\n"},
-        {"曾", "浩", "姓名（繁体）：曾浩\r\n", "名字音韵：zēng—hào\r\n", "名字笔画：12—11\r\n",
-         "名字五行：金—水\r\n", "五格：天格(13) 人格(23) 地格(12) 外格(2) 总格(23)\r\n"},
-        {"区", "明", "姓名（繁体）：區明\r\n", "名字音韵：ōu—míng\r\n", "名字笔画：11—8\r\n",
-         "名字五行：土—水\r\n", "五格：天格(12) 人格(19) 地格(9) 外格(2) 总格(19)\r\n"},
-        {"叶", "子", "姓名（繁体）：葉子\r\n", "名字音韵：yè—zǐ\r\n", "名字笔画：15—3\r\n",
-         "名字五行：土—水\r\n", "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(18)\r\n"},
+        {"曾", "浩", "姓名（繁体）：曾浩\r\n", "名字音韵：zēng—hào\r\n", "名字笔画：12—11\r\n", "名字五行：金—水\r\n",
+         "五格：天格(13) 人格(23) 地格(12) 外格(2) 总格(23)\r\n"},
+        {"区", "明", "姓名（繁体）：區明\r\n", "名字音韵：ōu—míng\r\n", "名字笔画：11—8\r\n", "名字五行：土—水\r\n",
+         "五格：天格(12) 人格(19) 地格(9) 外格(2) 总格(19)\r\n"},
+        {"叶", "子", "姓名（繁体）：葉子\r\n", "名字音韵：yè—zǐ\r\n", "名字笔画：15—3\r\n", "名字五行：土—水\r\n",
+         "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(18)\r\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
@@ -175,10 +175,10 @@ TEST(EvaluationReport, TheToneLineReadsTheSurnameAsAFamilyName) {
 
 // Every number of the stroke line is the count the grids are built from.
 TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
-    const std::vector<std::string> surnames = text::Split(
-        "张 王 余 于 范 岳 叶 万 胡 姜 沈 仇 卜 曾 单 区 乐 欧阳 万俟 单于 尉迟 长孙 司马 诸葛 爨", " ");
-    const std::vector<std::string> given = text::Characters(
-        "浩然子涵志秋松斌泰禹政兴一四五十宝爱阳明宇轩欣怡梓萱诺依䶮干台发后里面周余范钟卜");
+    const std::vector<std::string> surnames =
+        text::Split("张 王 余 于 范 岳 叶 万 胡 姜 沈 仇 卜 曾 单 区 乐 欧阳 万俟 单于 尉迟 长孙 司马 诸葛 爨", " ");
+    const std::vector<std::string> given =
+        text::Characters("浩然子涵志秋松斌泰禹政兴一四五十宝爱阳明宇轩欣怡梓萱诺依䶮干台发后里面周余范钟卜");
     int checked = 0;
     for (std::size_t i = 0; i < surnames.size(); ++i) {
         for (std::size_t j = 0; j < given.size(); j += 2) {
@@ -210,7 +210,7 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {1901, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
     std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
-                                      "八字：   \r\n",   "五行：\r\n", "纳音：\r\n"};
+                                      "八字：   \r\n",  "五行：\r\n", "纳音：\r\n"};
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
@@ -221,7 +221,8 @@ TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) 
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
     EXPECT_EQ(texts[17], "五行缺：木  火  \r\n");
     EXPECT_EQ(texts[18], "此喜用神为:木  火  \r\n");
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4], "农历日期：2020年闰4月10日\r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
+              "农历日期：2020年闰4月10日\r\n");
 }
 
 TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {

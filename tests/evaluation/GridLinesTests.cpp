@@ -24,9 +24,9 @@ TEST_P(PersonTalentOf, SubtractsTenFromTwoCharacterNumbersOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, PersonTalentOf,
-                         ::testing::Values(TalentCase{9, 9}, TalentCase{10, 0}, TalentCase{25, 15},
-                                           TalentCase{99, 89}, TalentCase{105, 105}, TalentCase{-1, -11},
-                                           TalentCase{-10, -10}, TalentCase{0, 0}));
+                         ::testing::Values(TalentCase{9, 9}, TalentCase{10, 0}, TalentCase{25, 15}, TalentCase{99, 89},
+                                           TalentCase{105, 105}, TalentCase{-1, -11}, TalentCase{-10, -10},
+                                           TalentCase{0, 0}));
 
 TEST(TalentLine, ShowsHeavenPersonTalentAndEarthWithThreeBreaks) {
     FiveGrids grids{.heaven = 12, .person = 25, .earth = 7, .outer = 2, .total = 30};

@@ -24,8 +24,8 @@ struct ListingControls : GenerationControls {
 TEST(ListedScore, TheReportOfEveryListedNameShowsItsListedScore) {
     const CharacterLibrary library = CharacterLibrary::FromContent(
         "浩\n然\n明\n轩\n宇\n子\n涵\n博\n文\n思\n嘉\n睿\n金\n林\n森\n水\n火\n炎\n山\n鑫\n德\n伟\n书\n正\n");
-    const BirthDate dates[] = {{1990, 1, 1, 5, 0}, {2026, 5, 5, 5, 0}, {1952, 8, 10, 1, 0}, {2023, 4, 1, 23, 0},
-                               {1965, 6, 15, 12, 0}};
+    const BirthDate dates[] = {
+        {1990, 1, 1, 5, 0}, {2026, 5, 5, 5, 0}, {1952, 8, 10, 1, 0}, {2023, 4, 1, 23, 0}, {1965, 6, 15, 12, 0}};
     struct Setting {
         int count;
         bool fixed;

@@ -22,9 +22,8 @@ TEST_P(NameSoundOfCarriedCharacters, TakesTheFirstReadingWithItsTone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameSoundOfCarriedCharacters,
-                         ::testing::Values(SoundCase{"張", "zhāng"}, SoundCase{"张", "zhāng"},
-                                           SoundCase{"曾", "céng"}, SoundCase{"單", "dān"},
-                                           SoundCase{"子", "zǐ"}, SoundCase{"宇", "yǔ"},
+                         ::testing::Values(SoundCase{"張", "zhāng"}, SoundCase{"张", "zhāng"}, SoundCase{"曾", "céng"},
+                                           SoundCase{"單", "dān"}, SoundCase{"子", "zǐ"}, SoundCase{"宇", "yǔ"},
                                            SoundCase{"", ""}, SoundCase{"宇子", "yǔzǐ"},
                                            // Read by characters: an ASCII letter is no half of 張.
                                            SoundCase{"A張", "zhāng"}));

@@ -21,15 +21,13 @@ TEST_P(StarSignBoundaries, TheRangesDecideNotTheDatesInTheTexts) {
     EXPECT_EQ(row->sign, c.sign);
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, StarSignBoundaries,
-                         ::testing::Values(SignCase{3, 21, "白羊座"}, SignCase{4, 20, "白羊座"},
-                                           SignCase{4, 21, "金牛座"}, SignCase{5, 21, "金牛座"},
-                                           SignCase{5, 22, "双子座"}, SignCase{12, 22, "摩羯座"},
-                                           SignCase{1, 20, "摩羯座"}, SignCase{1, 21, "水瓶座"},
-                                           SignCase{2, 19, "水瓶座"}, SignCase{2, 20, "双鱼座"},
-                                           SignCase{3, 20, "双鱼座"}, SignCase{2, 30, "双鱼座"},
-                                           SignCase{3, 99, "白羊座"}, SignCase{10, 24, "天蝎座"},
-                                           SignCase{9, 24, "天秤座"}));
+INSTANTIATE_TEST_SUITE_P(
+    Days, StarSignBoundaries,
+    ::testing::Values(SignCase{3, 21, "白羊座"}, SignCase{4, 20, "白羊座"}, SignCase{4, 21, "金牛座"},
+                      SignCase{5, 21, "金牛座"}, SignCase{5, 22, "双子座"}, SignCase{12, 22, "摩羯座"},
+                      SignCase{1, 20, "摩羯座"}, SignCase{1, 21, "水瓶座"}, SignCase{2, 19, "水瓶座"},
+                      SignCase{2, 20, "双鱼座"}, SignCase{3, 20, "双鱼座"}, SignCase{2, 30, "双鱼座"},
+                      SignCase{3, 99, "白羊座"}, SignCase{10, 24, "天蝎座"}, SignCase{9, 24, "天秤座"}));
 
 TEST(StarSignOf, WritesTheDateTheSignAndItsDescription) {
     EXPECT_EQ(StarSignOf(1, 1),

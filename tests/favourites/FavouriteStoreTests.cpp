@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -112,19 +112,26 @@ TEST_F(FavouriteStoreTest, AnUnusableFileIsSetAsideUntouchedAndAFreshStoreMade) 
         const char* what;
         std::function<void(const QString&)> make;
     } cases[] = {
-        {"not a database", [](const QString& at) {
+        {"not a database",
+         [](const QString& at) {
              QFile file(at);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write(QByteArray(4096, 'x'));
          }},
-        {"a damaged database", [](const QString& at) {
-             { auto store = FavouriteStore::Open(at).store; Favourite f = MakeFavourite("浩然"); store->Add(f); }
+        {"a damaged database",
+         [](const QString& at) {
+             {
+                 auto store = FavouriteStore::Open(at).store;
+                 Favourite f = MakeFavourite("浩然");
+                 store->Add(f);
+             }
              QFile file(at);
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.seek(100);  // past the header: the first page's b-tree
              file.write(QByteArray(3000, '\x7f'));
          }},
-        {"a newer schema", [](const QString& at) {
+        {"a newer schema",
+         [](const QString& at) {
              { auto store = FavouriteStore::Open(at).store; }
              QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
              database.setDatabaseName(at);

@@ -1,8 +1,8 @@
 // The favourites store runs under a QCoreApplication, which Qt SQL needs to
 // load its driver, with Qt's test paths so that nothing reaches the user's data.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "favourites/ProgramIdentity.h"
 

@@ -24,7 +24,9 @@ public:
 
     std::string_view Bytes() const { return bytes_; }
     // Field `index` (from 0), empty when the input has fewer lines.
-    std::string_view Text(std::size_t index) const { return index < fields_.size() ? fields_[index] : std::string_view(); }
+    std::string_view Text(std::size_t index) const {
+        return index < fields_.size() ? fields_[index] : std::string_view();
+    }
     // The field read as the window reads a box.
     int Number(std::size_t index) const { return text::TextToInteger(Text(index)); }
     // The year, month, day and hour boxes, from field `first` on (minutes 0).

@@ -42,7 +42,9 @@ TEST(CharacterLibrary, ReadsEveryWayALibraryIsSaved) {
         {"UTF-8 with byte-order mark", "\xEF\xBB\xBF浩\n然\n", {"浩", "然"}},
         {"UTF-16LE", Utf16(u"浩\r\n然\r\n", true), {"浩", "然"}},
         {"UTF-16BE, no final break", Utf16(u"浩\n然", false), {"浩", "然"}},
-        {"blank lines and blanks around entries", Gbk("\r\n\r\n 浩 \r\n\r\n\r\n\u3000然\u3000\r\n  \r\n"), {"浩", "然"}},
+        {"blank lines and blanks around entries",
+         Gbk("\r\n\r\n 浩 \r\n\r\n\r\n\u3000然\u3000\r\n  \r\n"),
+         {"浩", "然"}},
         {"an entry of two characters stays whole", Gbk("浩然\r\n德\r\n"), {"浩然", "德"}},
         {"empty", "", {}},
         {"only blanks", Gbk(" \r\n\u3000\r\n"), {}},
@@ -90,7 +92,10 @@ TEST(CharacterLibrary, SkipsAndCountsLinesThatAreNoEntry) {
         {"an odd byte at the end of UTF-16", Utf16(u"浩\n", true) + "\x80", {"浩"}, 1},
         {"a lone surrogate in UTF-16", Utf16(u"浩\n\xD800\n", true), {"浩"}, 1},
         {"NUL bytes", std::string("\0\0\n\0a\n", 6), {}, 2},
-        {"a line too long for an entry", std::string(1025, 'a') + "\n浩\n" + std::string(1024, 'b'), {"浩", std::string(1024, 'b')}, 1},
+        {"a line too long for an entry",
+         std::string(1025, 'a') + "\n浩\n" + std::string(1024, 'b'),
+         {"浩", std::string(1024, 'b')},
+         1},
         {"binary junk", std::string("\xFF\xFF\0\x01\n\x1A\x1B\r\x7F\x80\x80\xFE", 12), {}, 3},
     };
     for (const Case& c : cases) {
@@ -104,10 +109,8 @@ TEST(CharacterLibrary, SkipsAndCountsLinesThatAreNoEntry) {
 // of a piece read as in one piece.
 TEST(CharacterLibrary, ContentInPiecesReadsAsContentWhole) {
     const std::string contents[] = {
-        Gbk("浩\r\n然\r\n德\r\n") + "\xFF\r\n",
-        Utf16(u"浩\r\n然\r\n\t\r\n德", true),
-        Utf16(u"浩\n然\n", false) + "\x80",
-        "\xEF\xBB\xBF浩\r\n然",
+        Gbk("浩\r\n然\r\n德\r\n") + "\xFF\r\n", Utf16(u"浩\r\n然\r\n\t\r\n德", true),
+        Utf16(u"浩\n然\n", false) + "\x80",     "\xEF\xBB\xBF浩\r\n然",
         std::string(3000, 'a') + "\n浩\n",
     };
     for (const std::string& content : contents) {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <set>
-#include <unistd.h>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
@@ -58,8 +58,8 @@ struct RecordingControls : GenerationControls {
     };
     std::vector<Listed> listed;
     int settingsRead = 0;
-    int stopAfter = -1;                      // names made; -1 never
-    std::function<void(int)> betweenNames;   // what the user does during the pending events
+    int stopAfter = -1;                     // names made; -1 never
+    std::function<void(int)> betweenNames;  // what the user does during the pending events
 
     NameSettings CurrentSettings() override {
         ++settingsRead;
@@ -116,8 +116,24 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         {"fixed character empty", true, "", "", "男", good, "请填写固定字", true, false},
         {"surname empty", true, "德", "", "男", good, "请填写姓氏", true, false},
         {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", true, false},
-        {"a day the month does not have", false, "", "张", "女", {2015, 2, 29, 5, 0}, std::string(kBirthDateMessage), true, false},
-        {"a year before the calendar", true, "德", "张", "女", {1900, 5, 5, 5, 0}, std::string(kBirthDateMessage), true, false},
+        {"a day the month does not have",
+         false,
+         "",
+         "张",
+         "女",
+         {2015, 2, 29, 5, 0},
+         std::string(kBirthDateMessage),
+         true,
+         false},
+        {"a year before the calendar",
+         true,
+         "德",
+         "张",
+         "女",
+         {1900, 5, 5, 5, 0},
+         std::string(kBirthDateMessage),
+         true,
+         false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
         {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", false, true},
         {"girls' library fine", false, "", "张", "女", good, "", false, true},
@@ -278,10 +294,9 @@ TEST(GenerationRun, PlacesTheFixedCharacterAtItsPosition) {
         std::string fixed;
         std::size_t at;  // character position of the fixed character in the given name, 0 none
     } cases[] = {
-        {2, 1, "德", 1}, {2, 2, "德", 2}, {2, 3, "德", 2},
-        {3, 1, "德", 1}, {3, 2, "德", 2}, {3, 3, "德", 3},
-        {1, 1, "德", 0},  // one character: drawn, never fixed
-        {2, 1, " 德", 1},  // typed with a leading space, and kept so
+        {2, 1, "德", 1},  {2, 2, "德", 2}, {2, 3, "德", 2}, {3, 1, "德", 1},
+        {3, 2, "德", 2},  {3, 3, "德", 3}, {1, 1, "德", 0},  // one character: drawn, never fixed
+        {2, 1, " 德", 1},                                    // typed with a leading space, and kept so
     };
     for (const Case& c : cases) {
         PreparedRun run = FixtureRun(kCommon, 50);
@@ -295,8 +310,10 @@ TEST(GenerationRun, PlacesTheFixedCharacterAtItsPosition) {
         for (const auto& name : controls.listed) {
             const std::size_t drawn = static_cast<std::size_t>(c.count) - (c.at ? 1 : 0);
             EXPECT_EQ(text::Length(name.givenName), drawn + (c.at ? text::Length(c.fixed) : 0)) << name.givenName;
-            if (c.at) EXPECT_EQ(text::Find(name.givenName, c.fixed), c.at) << name.givenName;
-            else EXPECT_EQ(text::Find(name.givenName, c.fixed), 0u) << name.givenName;
+            if (c.at)
+                EXPECT_EQ(text::Find(name.givenName, c.fixed), c.at) << name.givenName;
+            else
+                EXPECT_EQ(text::Find(name.givenName, c.fixed), 0u) << name.givenName;
             EXPECT_EQ(name.fullName, "张" + name.givenName);
             EXPECT_EQ(name.surname, "张");
             // The row remembers how the name was made.

@@ -37,8 +37,11 @@ void ExpectRanked(const std::vector<RankedName>& ranked, const std::vector<std::
     for (std::size_t i = 1; i < ranked.size(); ++i) {
         ASSERT_GE(ranked[i - 1].score, ranked[i].score) << i;
         if (ranked[i - 1].score == ranked[i].score) {
-            auto at = [&](const std::string& given) { return std::ranges::find(madeInOrder, given) - madeInOrder.begin(); };
-            EXPECT_LT(at(ranked[i - 1].origin.givenName), at(ranked[i].origin.givenName)) << ranked[i].origin.FullName();
+            auto at = [&](const std::string& given) {
+                return std::ranges::find(madeInOrder, given) - madeInOrder.begin();
+            };
+            EXPECT_LT(at(ranked[i - 1].origin.givenName), at(ranked[i].origin.givenName))
+                << ranked[i].origin.FullName();
         }
     }
 }
@@ -73,8 +76,8 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
 }
 
 TEST(RankNames, TheTopOfOneCharacterNamesIsTheBestSingle) {
-    for (const std::optional<Element> lacking :
-         {std::optional<Element>(), std::optional(Element::Water), std::optional(Element::Fire), std::optional(Element::Wood)}) {
+    for (const std::optional<Element> lacking : {std::optional<Element>(), std::optional(Element::Water),
+                                                 std::optional(Element::Fire), std::optional(Element::Wood)}) {
         const PreparedRun run = RunOver(kLibrary, lacking);
         int best = -1000;
         std::string bestGiven;
@@ -101,7 +104,8 @@ TEST(RankNames, TheFixedCharacterTakesItsPlaceAndTheOthersAreRanked) {
         for (const std::string& entry : kLibrary) madeInOrder.push_back(position == 1 ? "德" + entry : entry + "德");
         ExpectRanked(ranked, madeInOrder);
         for (const RankedName& name : ranked) {
-            EXPECT_NE(std::ranges::find(madeInOrder, name.origin.givenName), madeInOrder.end()) << name.origin.givenName;
+            EXPECT_NE(std::ranges::find(madeInOrder, name.origin.givenName), madeInOrder.end())
+                << name.origin.givenName;
             EXPECT_EQ(name.origin.fixed, (FixedCharacter{"德", position}));
             EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, std::nullopt)).score) << name.origin.givenName;
         }

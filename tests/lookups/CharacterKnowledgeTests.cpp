@@ -37,8 +37,8 @@ TEST(CharacterKnowledge, HasNothingForUnknownCharactersAndOtherTexts) {
 
 TEST(CharacterKnowledge, StandardLevelCoversTheWholeTable) {
     const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-        {"浩", 1}, {"梓", 2}, {"䶮", 3}, {"珺", 3},
-        {"囍", std::nullopt}, {"浩然", std::nullopt}, {"", std::nullopt}, {"A", std::nullopt},
+        {"浩", 1},          {"梓", 2},           {"䶮", 3}, {"珺", 3}, {"囍", std::nullopt}, {"浩然", std::nullopt},
+        {"", std::nullopt}, {"A", std::nullopt},
     };
     for (const auto& [character, level] : cases) EXPECT_EQ(StandardLevel(character), level) << character;
 }

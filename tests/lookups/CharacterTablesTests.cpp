@@ -1,5 +1,6 @@
 // The arrays compiled into the program answer, for every character, what the
-// carried text tables (strokes, elements, levels, traditional forms, readings) say when read by the text readers of CharacterIndex.
+// carried text tables (strokes, elements, levels, traditional forms, readings) say when read by the text readers of
+// CharacterIndex.
 #include "lookups/CharacterTables.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ std::string Utf8(char32_t codePoint) {
 // "万萬与與…": each character followed by its traditional form.
 CharacterIndex<std::string> TraditionalFormsOfText() {
     CharacterIndex<std::string> forms;
-    static const std::vector<std::string> characters = text::Characters(text::TrimBlanks(embedded::TraditionalFormTable()));
+    static const std::vector<std::string> characters =
+        text::Characters(text::TrimBlanks(embedded::TraditionalFormTable()));
     for (std::size_t i = 0; i + 1 < characters.size(); i += 2) {
         if (characters[i] != "\n") forms.emplace(characters[i], characters[i + 1]);
     }

@@ -12,9 +12,9 @@ TEST(PinyinTable, FirstReadingIsTheStandardMandarinOne) {
         const char* character;
         const char* reading;
     } cases[] = {
-        {"張", "zhāng"}, {"张", "zhāng"}, {"曾", "céng"}, {"單", "dān"}, {"子", "zǐ"}, {"宇", "yǔ"},
-        {"么", "me"},  // a neutral tone stays unmarked
-        {"女", "nǚ"}, {"", ""}, {"A", ""}, {"张王", ""},
+        {"張", "zhāng"}, {"张", "zhāng"}, {"曾", "céng"}, {"單", "dān"},
+        {"子", "zǐ"},    {"宇", "yǔ"},    {"么", "me"},  // a neutral tone stays unmarked
+        {"女", "nǚ"},    {"", ""},        {"A", ""},      {"张王", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CarriedFirstReading(c.character), c.reading) << c.character;
 }

@@ -20,7 +20,8 @@ int FakeStrokes(std::string_view character) {
 
 std::optional<Element> FakeElement(std::string_view character) {
     static const std::map<std::string, Element, std::less<>> elements = {
-        {"甲", Element::Wood}, {"乙", Element::Wood}, {"丙", Element::Fire}, {"丁", Element::Fire}, {"戊", Element::Earth},
+        {"甲", Element::Wood}, {"乙", Element::Wood},  {"丙", Element::Fire},
+        {"丁", Element::Fire}, {"戊", Element::Earth},
     };
     auto found = elements.find(character);
     return found == elements.end() ? std::nullopt : std::optional<Element>(found->second);
@@ -44,12 +45,22 @@ TEST(NameScore, GridPointsComeFromTheGradeOfTheNumber) {
         int number;
         int points;
     } cases[] = {
-        {GridKind::Person, 1, 100},  {GridKind::Person, 17, 80},  {GridKind::Person, 2, 60},
-        {GridKind::Earth, 81, 100},  {GridKind::Earth, 18, 85},   {GridKind::Earth, 4, 60},
-        {GridKind::Outer, 3, 100},   {GridKind::Outer, 25, 70},   {GridKind::Outer, 9, 50},
-        {GridKind::Total, 5, 100},   {GridKind::Total, 29, 87},   {GridKind::Total, 10, 65},
+        {GridKind::Person, 1, 100},
+        {GridKind::Person, 17, 80},
+        {GridKind::Person, 2, 60},
+        {GridKind::Earth, 81, 100},
+        {GridKind::Earth, 18, 85},
+        {GridKind::Earth, 4, 60},
+        {GridKind::Outer, 3, 100},
+        {GridKind::Outer, 25, 70},
+        {GridKind::Outer, 9, 50},
+        {GridKind::Total, 5, 100},
+        {GridKind::Total, 29, 87},
+        {GridKind::Total, 10, 65},
         // Outside 1..81 there is no grade and so no points.
-        {GridKind::Total, 82, 0},    {GridKind::Person, 0, 0},    {GridKind::Earth, -1, 0},
+        {GridKind::Total, 82, 0},
+        {GridKind::Person, 0, 0},
+        {GridKind::Earth, -1, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(PointsOf(c.kind, LuckOf(c.number)), c.points) << c.number;
 }
@@ -84,12 +95,14 @@ TEST(NameScore, BirthDateAdjustmentByDecadeAndSeason) {
         {2016, INT_MIN, INT_MIN, INT_MAX},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BirthDateAdjustment(c.year, c.month, c.day), c.adjustment) << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(BirthDateAdjustment(c.year, c.month, c.day), c.adjustment)
+            << c.year << "-" << c.month << "-" << c.day;
     }
 }
 
 TEST(NameScore, FixedCharacterBonusAddsFiveAboveEightyUpToHundred) {
-    const std::pair<int, int> cases[] = {{81, 86}, {97, 100}, {80, 80}, {95, 100}, {150, 100}, {-5, -5}, {INT_MAX, 100}};
+    const std::pair<int, int> cases[] = {{81, 86},   {97, 100}, {80, 80},      {95, 100},
+                                         {150, 100}, {-5, -5},  {INT_MAX, 100}};
     for (auto [score, bonus] : cases) EXPECT_EQ(FixedCharacterBonus(score), bonus) << score;
 }
 
@@ -102,13 +115,25 @@ TEST(NameScore, LackingElementRuleByTheLengthOfTheGivenName) {
         int result;
     } cases[] = {
         // Nothing lacking: a cap at 100 and nothing else.
-        {113, "甲", none, 100}, {90, "甲", none, 90}, {113, "甲乙", none, 100}, {100, "甲乙", none, 100},
-        {113, "甲乙丙", none, 100}, {113, "甲乙丙丁", none, 100},
+        {113, "甲", none, 100},
+        {90, "甲", none, 90},
+        {113, "甲乙", none, 100},
+        {100, "甲乙", none, 100},
+        {113, "甲乙丙", none, 100},
+        {113, "甲乙丙丁", none, 100},
         // One character: a match makes 100, no match caps at 99 like longer names.
-        {60, "甲", wood, 100}, {113, "丙", wood, 99}, {60, "丙", wood, 60},
+        {60, "甲", wood, 100},
+        {113, "丙", wood, 99},
+        {60, "丙", wood, 60},
         // Two or three: the last character earns 100, the first alone 99, none caps at 99.
-        {60, "丙甲", wood, 100}, {60, "甲丙", wood, 99}, {113, "丙丁", wood, 99}, {60, "丙丁", wood, 60},
-        {60, "丙甲丁", wood, 60}, {60, "丁丙甲", wood, 100}, {60, "甲丁丙", wood, 99}, {60, "甲乙", wood, 100},
+        {60, "丙甲", wood, 100},
+        {60, "甲丙", wood, 99},
+        {113, "丙丁", wood, 99},
+        {60, "丙丁", wood, 60},
+        {60, "丙甲丁", wood, 60},
+        {60, "丁丙甲", wood, 100},
+        {60, "甲丁丙", wood, 99},
+        {60, "甲乙", wood, 100},
         // A character in no list never matches.
         {60, "丙德", wood, 60},
     };

@@ -13,8 +13,7 @@ TEST(CsvText, StartsWithAByteOrderMarkAndQuotesOnlyCellsThatNeedIt) {
         {"a,b", "\"a,b\""},           {"说\"好\"", "\"说\"\"好\"\"\""},
         {"两\r\n行", "\"两\r\n行\""}, {"line\nbreak", "\"line\nbreak\""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CsvText({{c.cell}}), "\xEF\xBB\xBF" + c.written + "\r\n") << c.cell;
+    for (const Case& c : cases) EXPECT_EQ(CsvText({{c.cell}}), "\xEF\xBB\xBF" + c.written + "\r\n") << c.cell;
     EXPECT_EQ(CsvText({{"姓名", "分数"}, {"张伟", "92"}}), "\xEF\xBB\xBF姓名,分数\r\n张伟,92\r\n");
     EXPECT_EQ(CsvText({}), "\xEF\xBB\xBF");
 }

@@ -16,7 +16,9 @@ TEST(GbkCodec, RoundTripsChineseAndAscii) {
 }
 
 TEST(GbkCodec, MarksInvalidBytesAndSaysSo) {
-    ConvertedText result = GbkToUtf8("\xD5\xC5\x81" " a");
+    ConvertedText result = GbkToUtf8(
+        "\xD5\xC5\x81"
+        " a");
     EXPECT_FALSE(result.valid);
     EXPECT_EQ(result.text.substr(0, 3), "张");
     EXPECT_NE(result.text.find("\uFFFD"), std::string::npos);

@@ -31,7 +31,10 @@ TEST(Utf8Text, FindsOnCharacterBoundariesOnly) {
     EXPECT_EQ(Find("", ""), 0u);
     EXPECT_EQ(Find("abc", "", 4), 0u);
     // The tail byte of 张 (E5 BC A0) followed by "a" must not match "\xA0a".
-    EXPECT_EQ(Find("张a", "\xA0" "a"), 0u);
+    EXPECT_EQ(Find("张a",
+                   "\xA0"
+                   "a"),
+              0u);
 }
 
 TEST(Utf8Text, SplitsByTheSeparatorRule) {
@@ -39,12 +42,9 @@ TEST(Utf8Text, SplitsByTheSeparatorRule) {
         std::string text, separator;
         Pieces pieces;
     } cases[] = {
-        {"a---b---c", "---", {"a", "b", "c"}},
-        {"a------b", "---", {"a", "", "b"}},
-        {"a---b---", "---", {"a", "b"}},
-        {"---a", "---", {"", "a"}},
-        {" a \r\nb", "\r\n", {" a ", "b"}},
-        {"", "\r\n", {}},
+        {"a---b---c", "---", {"a", "b", "c"}}, {"a------b", "---", {"a", "", "b"}},
+        {"a---b---", "---", {"a", "b"}},       {"---a", "---", {"", "a"}},
+        {" a \r\nb", "\r\n", {" a ", "b"}},    {"", "\r\n", {}},
         {"第1数理", "***", {"第1数理"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Split(c.text, c.separator), c.pieces) << c.text;
@@ -82,7 +82,8 @@ TEST(Utf8Text, TellsWellFormedUtf8) {
         {"ASCII and Chinese", "ab张伟", true},
         {"four-byte character", "\xF0\xA0\x80\x80", true},
         {"GBK 张伟", "\xD5\xC5\xCE\xB0", false},
-        {"the given name that made the report over-read", "\x7a\x62\xea\xea\xea\xea\xea\xea\xea\xea\x30\xea\xea\xea\xea\x30", false},
+        {"the given name that made the report over-read",
+         "\x7a\x62\xea\xea\xea\xea\xea\xea\xea\xea\x30\xea\xea\xea\xea\x30", false},
         {"cut short", "\xE5\xBC", false},
         {"stray continuation byte", "a\x80", false},
         {"overlong slash", "\xC0\xAF", false},

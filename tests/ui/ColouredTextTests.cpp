@@ -1,10 +1,10 @@
 #include "ui/ColouredText.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 namespace velorin::ui {
 namespace {

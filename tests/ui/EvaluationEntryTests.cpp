@@ -65,7 +65,8 @@ protected:
 
     void SetDate(const std::array<const char*, 5>& boxes, const BirthDateTexts& date) {
         const std::string* texts[] = {&date.year, &date.month, &date.day, &date.hour, &date.minute};
-        for (std::size_t i = 0; i < boxes.size(); ++i) Find<QLineEdit>(boxes[i])->setText(QString::fromStdString(*texts[i]));
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            Find<QLineEdit>(boxes[i])->setText(QString::fromStdString(*texts[i]));
     }
     BirthDateTexts EvaluationDate() {
         auto text = [this](const char* box) { return Find<QLineEdit>(box)->text().toStdString(); };

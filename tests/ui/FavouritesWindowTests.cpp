@@ -1,13 +1,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 #include "MainWindowHarness.h"
 #include "OutsideTools.h"
@@ -80,7 +80,7 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     ASSERT_EQ(Table()->rowCount(), 1);
     auto cell = [this](FavouriteColumn column) { return Table()->item(0, static_cast<int>(column))->text(); };
     EXPECT_EQ(cell(FavouriteColumn::Score), QString::number(score));  // the name's one score
-    EXPECT_EQ(cell(FavouriteColumn::Person), "22");                  // 張 11 + 偉 11
+    EXPECT_EQ(cell(FavouriteColumn::Person), "22");                   // 張 11 + 偉 11
     EXPECT_EQ(cell(FavouriteColumn::Birth), "1990-01-01 05:00");      // the row's own birth date
     EXPECT_EQ(cell(FavouriteColumn::Origin), "名1字");
     EXPECT_EQ(cell(FavouriteColumn::Elements), "火—土");
@@ -94,7 +94,8 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     EXPECT_EQ(Find<QTabWidget>("选择夹1")->currentIndex(), 1);
     EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "伟");
     EXPECT_EQ(Find<QLineEdit>("编辑框2")->text(), "1990");
-    EXPECT_TRUE(Find<QTextEdit>("超级编辑框1")->toPlainText().startsWith(QString("名字总分（仅供参考）：%1\n").arg(score)));
+    EXPECT_TRUE(
+        Find<QTextEdit>("超级编辑框1")->toPlainText().startsWith(QString("名字总分（仅供参考）：%1\n").arg(score)));
 
     Table()->selectRow(0);
     Find<QPushButton>("按钮_删除收藏")->click();
@@ -142,9 +143,8 @@ TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {
     for (int row = -1; row < Table()->rowCount(); ++row) {
         std::vector<std::string> cells;
         for (int column = 0; column < Table()->columnCount(); ++column)
-            cells.push_back((row < 0 ? Table()->horizontalHeaderItem(column) : Table()->item(row, column))
-                                ->text()
-                                .toStdString());
+            cells.push_back(
+                (row < 0 ? Table()->horizontalHeaderItem(column) : Table()->item(row, column))->text().toStdString());
         shown.push_back(cells);
     }
     EXPECT_EQ(read, shown);

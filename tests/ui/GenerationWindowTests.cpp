@@ -1,14 +1,14 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -185,7 +185,8 @@ TEST_F(GenerationWindowTest, StopHandledBetweenNamesEndsTheRunAfterTheNextName) 
     bool runningWhileListing = true;
     int listedWhenStopped = -1;
     WhenListed([&](int row) {
-        runningWhileListing &= listedWhenStopped >= 0 || (!Find<QPushButton>("按钮1")->isEnabled() && stop->isEnabled());
+        runningWhileListing &=
+            listedWhenStopped >= 0 || (!Find<QPushButton>("按钮1")->isEnabled() && stop->isEnabled());
         if (row != 2) return;
         // The user's click waits among the pending events while the third
         // name is made.
@@ -241,33 +242,55 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
     const Case cases[] = {
         {"fixed character missing",
          [](GenerationHarness& t) { t.Find<QCheckBox>("选择框1")->setChecked(true); },
-         {"请填写固定字", MessageIcon::Information}, false},
-        {"surname blank", [](GenerationHarness& t) { t.Type("编辑框_姓", " \u3000"); },
-         {"请填写姓氏", MessageIcon::Information}, false},
-        {"year typed as letters", [](GenerationHarness& t) { t.Type("编辑框7", "abc"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
-        {"month beyond any number", [](GenerationHarness& t) { t.Type("编辑框8", "99999999999"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
-        {"a day April does not have", [](GenerationHarness& t) { t.Type("编辑框8", "4"), t.Type("编辑框9", "31"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
-        {"hour 24", [](GenerationHarness& t) { t.Type("编辑框11", "24"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
-        {"minute 60", [](GenerationHarness& t) { t.Type("编辑框10", "60"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information}, false},
+         {"请填写固定字", MessageIcon::Information},
+         false},
+        {"surname blank",
+         [](GenerationHarness& t) { t.Type("编辑框_姓", " \u3000"); },
+         {"请填写姓氏", MessageIcon::Information},
+         false},
+        {"year typed as letters",
+         [](GenerationHarness& t) { t.Type("编辑框7", "abc"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
+         false},
+        {"month beyond any number",
+         [](GenerationHarness& t) { t.Type("编辑框8", "99999999999"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
+         false},
+        {"a day April does not have",
+         [](GenerationHarness& t) { t.Type("编辑框8", "4"), t.Type("编辑框9", "31"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
+         false},
+        {"hour 24",
+         [](GenerationHarness& t) { t.Type("编辑框11", "24"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
+         false},
+        {"minute 60",
+         [](GenerationHarness& t) { t.Type("编辑框10", "60"); },
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
+         false},
         {"boys' library missing", [](GenerationHarness&) {}, {"字库男不存在 无法生成", MessageIcon::None}, true},
-        {"girls' library missing", [](GenerationHarness& t) { t.Select("组合框_性别", "女"); },
-         {"字库女不存在 无法生成", MessageIcon::None}, true},
-        {"boys' library empty", [](GenerationHarness& t) { t.WriteLibrary("zm.fne", {"", " "}); },
-         {"字库男为空 无法生成", MessageIcon::None}, true},
-        {"boys' library a folder", [](GenerationHarness& t) { QDir(t.folder.path()).mkdir("zm.fne"); },
-         {"字库男无法读取 无法生成", MessageIcon::None}, true},
+        {"girls' library missing",
+         [](GenerationHarness& t) { t.Select("组合框_性别", "女"); },
+         {"字库女不存在 无法生成", MessageIcon::None},
+         true},
+        {"boys' library empty",
+         [](GenerationHarness& t) {
+             t.WriteLibrary("zm.fne", {"", " "});
+         },
+         {"字库男为空 无法生成", MessageIcon::None},
+         true},
+        {"boys' library a folder",
+         [](GenerationHarness& t) { QDir(t.folder.path()).mkdir("zm.fne"); },
+         {"字库男无法读取 无法生成", MessageIcon::None},
+         true},
         {"library too large: nothing changes",
          [](GenerationHarness& t) {
              QFile file(t.folder.filePath("zm.fne"));
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestLibraryFile) + 1));
          },
-         {"字库文件过大 无法生成", MessageIcon::None}, false},
+         {"字库文件过大 无法生成", MessageIcon::None},
+         false},
     };
     for (const Case& test : cases) {
         GenerationHarness fresh;
@@ -354,7 +377,8 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     for (char16_t c = u'一'; large.size() < 200; ++c) large << QString(QChar(c));
     WriteLibrary("zm.fne", large);
     Find<QPushButton>("按钮_排名")->click();
-    EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
+    EXPECT_EQ(desktop.messages,
+              (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
 }
 
 TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {

@@ -1,15 +1,15 @@
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTextEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -148,7 +148,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         const char* name;
         QString text;
     } edits[] = {{"编辑框_姓", "欧阳"}, {"编辑框_固定字", "德"}, {"编辑框1", "80"},  {"编辑框7", "2020"},
-                 {"编辑框8", "2"},      {"编辑框9", "29"},      {"编辑框11", "23"}, {"编辑框10", "59"},
+                 {"编辑框8", "2"},      {"编辑框9", "29"},       {"编辑框11", "23"}, {"编辑框10", "59"},
                  {"编辑框2", "2019"},   {"编辑框13", "30"}};
     struct Combo {
         const char* name;
@@ -167,8 +167,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     SharedState state;
     RecordingDesktop desktop;
     MainWindow second(state, desktop);
-    for (const Edit& edit : edits)
-        EXPECT_EQ(second.findChild<QLineEdit*>(edit.name)->text(), edit.text) << edit.name;
+    for (const Edit& edit : edits) EXPECT_EQ(second.findChild<QLineEdit*>(edit.name)->text(), edit.text) << edit.name;
     for (const Combo& combo : combos)
         EXPECT_EQ(second.findChild<QComboBox*>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框1")->isChecked());

@@ -1,14 +1,14 @@
 #pragma once
 // A main window on the offscreen platform with a recording desktop, and the
 // means to reach its controls by the names of the window's form.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSettings>
-#include <gtest/gtest.h>
 
-#include "numerology/NameOrigin.h"
-#include "ui/SharedState.h"
-#include "ui/MainWindow.h"
 #include "RecordingDesktop.h"
+#include "numerology/NameOrigin.h"
+#include "ui/MainWindow.h"
+#include "ui/SharedState.h"
 
 namespace velorin::ui {
 

@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 
 #include "MainWindowHarness.h"
-#include "ui/NameList.h"
 #include "printout/SongFont.h"
+#include "ui/NameList.h"
 
 namespace velorin::ui {
 namespace {
@@ -36,8 +36,8 @@ TEST_F(MainWindowTest, StartsOnTheNamingPageReadyToRun) {
     ASSERT_EQ(Pages()->count(), captions.size());
     for (int page = 0; page < Pages()->count(); ++page) EXPECT_EQ(Pages()->tabText(page), captions[page]);
 
-    const QStringList toolbarCaptions = {"宝宝取名", "姓名评测", "81数理表", "三才表",
-                                         "汉字五行", "星座查询", "生辰八字", "使用帮助", "收藏"};
+    const QStringList toolbarCaptions = {"宝宝取名", "姓名评测", "81数理表", "三才表", "汉字五行",
+                                         "星座查询", "生辰八字", "使用帮助", "收藏"};
     ASSERT_EQ(Find<QToolBar>("工具条1")->actions().size(), toolbarCaptions.size());
     for (int index = 0; index < toolbarCaptions.size(); ++index) {
         EXPECT_EQ(ToolbarButton(index)->text(), toolbarCaptions[index]);
@@ -58,8 +58,11 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
                           {"编辑框_性2", ""},  {"编辑框_名2", ""},    {"编辑框2", ""},     {"编辑框13", ""}};
     for (const Case& edit : edits) EXPECT_EQ(Find<QLineEdit>(edit.name)->text(), edit.text) << edit.name;
 
-    const Case combos[] = {{"组合框_性别", "男"}, {"组合框_个数", "2"}, {"组合框_第几个字", "1"},
-                           {"组合框1", "出生日期"}, {"组合框_性别2", "男"}};
+    const Case combos[] = {{"组合框_性别", "男"},
+                           {"组合框_个数", "2"},
+                           {"组合框_第几个字", "1"},
+                           {"组合框1", "出生日期"},
+                           {"组合框_性别2", "男"}};
     for (const Case& combo : combos) EXPECT_EQ(Find<QComboBox>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_EQ(Find<QComboBox>("组合框_个数")->count(), 3);
 
@@ -101,9 +104,15 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
         QString window;
     };
     const Case cases[] = {
-        {2, 2, {}}, {3, 3, {}}, {7, 4, {}}, {0, 0, {}},
+        {2, 2, {}},
+        {3, 3, {}},
+        {7, 4, {}},
+        {0, 0, {}},
         // Window buttons leave the page as it was.
-        {4, 0, "汉字五行查询"}, {5, 0, "星座查询"}, {6, 0, "生辰八字"}, {1, 1, {}},
+        {4, 0, "汉字五行查询"},
+        {5, 0, "星座查询"},
+        {6, 0, "生辰八字"},
+        {1, 1, {}},
     };
     for (const Case& click : cases) {
         desktop.dialogTitles.clear();

@@ -50,8 +50,8 @@ TEST_F(ReportOutTest, SavedPdfHoldsTheReportsTextInAnEmbeddedChineseFontAndTheCh
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = PdfText(pdf).simplified();
     // (巳 comes out as the radical ⺒, which NFKC leaves: the pillars are not compared.)
-    for (const char* line : {"张伟 姓名评测报告", "姓名：张伟", "农历日期：1989年12月5日",
-                             "名字音韵：zhāng—wěi", "五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个"})
+    for (const char* line : {"张伟 姓名评测报告", "姓名：张伟", "农历日期：1989年12月5日", "名字音韵：zhāng—wěi",
+                             "五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个"})
         EXPECT_TRUE(text.contains(Compatible(line).simplified())) << line << "\n" << text.toStdString();
     const QString fonts = OutputOf("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("CJK")) << fonts.toStdString();

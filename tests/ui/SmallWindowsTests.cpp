@@ -1,16 +1,16 @@
 #include "ui/SmallWindows.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include "MainWindowHarness.h"
 #include "evaluation/BirthChartLines.h"
@@ -39,8 +39,9 @@ TEST(StarSignWindow, OpensOnTheFirstOfJanuaryAndLooksTheDayUp) {
     EXPECT_EQ(result->text(), "");
 
     Find<QPushButton>(*window, "按钮1")->click();
-    EXPECT_EQ(result->text(), "1月1日\n摩羯座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
-                              "是一个：喜欢从容不迫、深思熟虑的人");
+    EXPECT_EQ(result->text(),
+              "1月1日\n摩羯座\n耐心\n\n12月22日～1月20日 主宰行星：土星 属性：地相星座\n\n"
+              "是一个：喜欢从容不迫、深思熟虑的人");
 
     month->setCurrentText("4");
     day->setCurrentText("20");
@@ -79,9 +80,17 @@ TEST(BirthChartWindow, ShowsTheEmptyChartInBlueBeforeAnyRunStoredADate) {
     auto window = CreateBirthChartWindow(nullptr, std::nullopt);
     EXPECT_EQ(window->windowTitle(), "生辰八字");
     auto* box = Find<QTextEdit>(*window, "生辰八字超级编辑框");
-    std::vector<std::string> expected = {"出生时间：无", "属相：", "四柱：年 月 日 时", "八字：   ", "五行：", "纳音：", "五行： ",
-                                     "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
-                                     "五行缺：金  木  水  火  土  ", "此喜用神为:金  木  水  火  土  ", ""};
+    std::vector<std::string> expected = {"出生时间：无",
+                                         "属相：",
+                                         "四柱：年 月 日 时",
+                                         "八字：   ",
+                                         "五行：",
+                                         "纳音：",
+                                         "五行： ",
+                                         "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
+                                         "五行缺：金  木  水  火  土  ",
+                                         "此喜用神为:金  木  水  火  土  ",
+                                         ""};
     EXPECT_EQ(BlocksOf(*box), expected);
     for (QTextBlock block = box->document()->begin(); block.isValid() && !block.text().isEmpty();
          block = block.next()) {

@@ -2,9 +2,9 @@
 // named and with Qt's Chinese texts as the program has them. HOME and the XDG
 // folders are a fresh folder, so that settings and favourites never reach
 // the user's own.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/ApplicationIdentity.h"
 #include "ui/QtTranslations.h"
