@@ -3,7 +3,7 @@
 # moments in three orders (scattered, date-sorted, consecutive days), and the
 # first chart of a fresh process on each side. Builds nothing: it runs the
 # Release build in BUILD_DIR (default build/, as ./run makes it) and installs
-# the pinned lunar-javascript under that folder.
+# the pinned lunar-javascript into a temporary folder, removed at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
@@ -13,16 +13,14 @@ if [ ! -x "$bench" ] || ! grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CM
   echo "  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build" >&2
   exit 1
 fi
-version=1.7.7
-modules="$build/lunar-javascript-$version"
-if [ ! -d "$modules/node_modules/lunar-javascript" ]; then
-  npm install --prefix "$modules" --no-save --no-package-lock --no-audit --no-fund "lunar-javascript@$version" >&2
-fi
-export LUNAR_JAVASCRIPT_MODULES="$modules/node_modules"
-runs=15
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+version=1.7.7
+npm install --prefix "$work/modules" --no-save --no-package-lock --no-audit --no-fund \
+  "lunar-javascript@$version" >&2
+export LUNAR_JAVASCRIPT_MODULES="$work/modules/node_modules"
+runs=15
+
 for run in $(seq "$runs"); do
   "$bench" --first-chart >>"$work/ours-first"
   node "$root/bench/lunar_javascript_bench.js" --first-chart >>"$work/theirs-first"
