@@ -92,6 +92,7 @@ int PrintReport(const EvaluateOptions& options) {
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
+        AddMeaning(result, name.givenName);
         PrintJsonLine(result);
         return 0;
     }

@@ -1,9 +1,10 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
 //   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH] [--top 100]
-//   [--library FILE] [--json]
-// Every name the character library can make, scored as a generation run
-// scores it, best first: each entry alone, or every ordered pair of entries.
-// Prints the best as "张浩然[86分]", or one JSON object.
+//   [--spread K] [--library FILE] [--pool library|curated] [--json]
+// Every name the pool can make, scored as a generation run scores it, best
+// first: each library entry alone or every ordered pair of entries, or every
+// name of the lexicon that fits. Prints the best as "张浩然[86分]", or one
+// JSON object.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 
 struct RankOptions : RunOptions {
     int top = 100;
+    std::optional<int> spread;
     bool json = false;
 };
 
@@ -42,7 +44,10 @@ int Rank(const RankOptions& options) {
         std::cerr << kTooManyToRankMessage << '\n';
         return 1;
     }
-    const std::vector<RankedName> ranked = RankNames(start.run, settings, static_cast<std::size_t>(options.top));
+    RankLimits limits;
+    limits.top = static_cast<std::size_t>(options.top);
+    if (options.spread) limits.spread = static_cast<std::size_t>(*options.spread);
+    const std::vector<RankedName> ranked = RankNames(start.run, settings, limits);
     if (!options.json) {
         for (const RankedName& name : ranked)
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
@@ -50,7 +55,12 @@ int Rank(const RankOptions& options) {
     }
     nlohmann::json listed = nlohmann::json::array();
     for (const RankedName& name : ranked) {
-        listed.push_back({{"name", name.origin.FullName()}, {"given", name.origin.givenName}, {"score", name.score}});
+        nlohmann::json row = {{"name", name.origin.FullName()},
+                              {"given", name.origin.givenName},
+                              {"score", name.score},
+                              {"base", name.base}};
+        AddMeaning(row, name.origin.givenName);
+        listed.push_back(std::move(row));
     }
     PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});
     return 0;
@@ -58,11 +68,13 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名: every name the library makes, best first");
+    CLI::App* command = app.add_subcommand("rank", "全部排名: every name the pool makes, best first");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "names to print, best first")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    command->add_option("--spread", options->spread, "at most this many names share a given-name character")
+        ->check(CLI::PositiveNumber);
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });
 });

@@ -1,5 +1,7 @@
 #include "cli/RunOptions.h"
 
+#include <map>
+
 #include "platform/System.h"
 
 namespace velorin::cli {
@@ -20,6 +22,13 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
         ->capture_default_str();
     command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne");
+    // The pools by the names the command line gives them.
+    const std::map<std::string, NamePool> pools = {{"library", NamePool::Library}, {"curated", NamePool::Curated}};
+    command
+        .add_option("--pool", options.pool,
+                    "where names come from: library (字库组合, characters of the library) or curated (精选名字)")
+        ->transform(CLI::CheckedTransformer(pools))
+        ->default_str("library");
 }
 
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {
@@ -31,6 +40,7 @@ GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDat
     request.birthDate = birthDate;
     request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
+    request.pool = options.pool;
     return request;
 }
 

@@ -10,6 +10,7 @@
 
 #include "evaluation/CharacterLines.h"
 #include "evaluation/CharacterMeanings.h"
+#include "lookups/NameLexicon.h"
 
 namespace velorin::ui {
 
@@ -28,9 +29,9 @@ std::optional<int> ScoreOf(const QString& caption) {
     return isNumber ? std::optional<int>(score) : std::nullopt;
 }
 
-// A row whose tooltip tells what its given-name characters mean, one a line.
-// The text is made when the tooltip is asked for, not for each of the
-// thousands of rows a run appends.
+// A row whose tooltip tells what its given-name characters mean, one a line,
+// and then what a name of the lexicon means. The text is made when the
+// tooltip is asked for, not for each of the thousands of rows a run appends.
 class NameRow : public QTableWidgetItem {
 public:
     NameRow(const QString& caption, std::string givenName)
@@ -40,7 +41,10 @@ public:
         if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
         const std::vector<std::string> characters = SplitCharacters(givenName_);
         if (characters.empty()) return {};
-        return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+        std::string tip = CharacterMeaningsText(characters, "\n");
+        if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_))
+            tip += "\n名字寓意：" + std::string(entry->meaning);
+        return QString::fromStdString(tip);
     }
 
 private:

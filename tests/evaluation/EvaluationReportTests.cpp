@@ -7,6 +7,7 @@
 
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/NameLexicon.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -116,10 +117,18 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegi
         const char* given;
         std::vector<ColouredLine> lines;  // those after 名字五行
     };
+    // A name of the lexicon says what it means after what its characters mean.
+    auto meaning = [](const char* given, ColouredLine characters) {
+        std::vector<ColouredLine> lines = {std::move(characters)};
+        if (const LexiconName* entry = CarriedNameLexicon().Find(given))
+            lines.push_back({"名字寓意：" + std::string(entry->meaning) + "\r\n", kBlue});
+        return lines;
+    };
     const Case cases[] = {
-        {"浩然", {{"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue}}},
-        // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
-        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue}, {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
+        {"浩然", meaning("浩然", {"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue})},
+        // 䶮 stands at level 3, where name characters stand, and has no meaning
+        // written; 囍 is outside the table.
+        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue}}},
         {"浩囍",
          {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
           {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},

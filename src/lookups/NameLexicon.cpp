@@ -1,0 +1,51 @@
+#include "lookups/NameLexicon.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "embedded/NameLexicon.h"
+#include "text/Utf8Text.h"
+
+namespace velorin {
+
+namespace {
+
+constexpr char kFieldSeparator = '\t';
+
+std::optional<SuitedSex> SexOfText(std::string_view text) {
+    for (SuitedSex sex : {SuitedSex::Boy, SuitedSex::Girl, SuitedSex::Either}) {
+        if (text == SuitedSexText(sex)) return sex;
+    }
+    return std::nullopt;
+}
+
+bool ByGivenName(const LexiconName& a, const LexiconName& b) { return a.givenName < b.givenName; }
+
+}  // namespace
+
+bool Suits(SuitedSex suited, SuitedSex child) { return suited == SuitedSex::Either || suited == child; }
+
+NameLexicon::NameLexicon(std::string_view text) {
+    for (std::string_view line : text::Fields(text, '\n')) {
+        const std::vector<std::string_view> fields = text::Fields(line, kFieldSeparator);
+        if (fields.size() < 3 || fields.size() > 4 || fields[0].empty() || fields[2].empty()) continue;
+        const std::optional<SuitedSex> sex = SexOfText(fields[1]);
+        if (!sex) continue;
+        names_.push_back({fields[0], *sex, fields[2], fields.size() == 4 ? fields[3] : std::string_view()});
+    }
+    // The tool writes the names in this order; a hand-edited file still finds every name.
+    std::stable_sort(names_.begin(), names_.end(), ByGivenName);
+}
+
+const LexiconName* NameLexicon::Find(std::string_view givenName) const {
+    const auto found = std::lower_bound(names_.begin(), names_.end(), LexiconName{givenName, SuitedSex::Either, {}, {}},
+                                        ByGivenName);
+    return found != names_.end() && found->givenName == givenName ? &*found : nullptr;
+}
+
+const NameLexicon& CarriedNameLexicon() {
+    static const NameLexicon lexicon(embedded::NameLexicon());
+    return lexicon;
+}
+
+}  // namespace velorin
