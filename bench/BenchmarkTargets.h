@@ -26,9 +26,17 @@ struct CostTarget {
     double milliseconds;
 };
 
+// A ratio that `benchmark` measures within itself, as its counter `counter`
+// (CPU time of one side against the other, taken in turn), must be at most `most`.
+struct RatioTarget {
+    std::string benchmark, counter;
+    double most;
+};
+
 struct Targets {
     std::vector<SpeedTarget> speeds;
     std::vector<CostTarget> costs;
+    std::vector<RatioTarget> ratios;
 };
 
 // Reports as the console does and keeps each run's CPU seconds per item.
@@ -46,7 +54,14 @@ public:
                                        ? 1.0 / items->second.value
                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
             secondsPerItem_[run.benchmark_name()] = seconds;
+            for (const auto& [name, counter] : run.counters) counters_[{run.benchmark_name(), name}] = counter.value;
         }
+    }
+
+    // Nothing when the benchmark did not run or has no such counter.
+    const double* Counter(const std::string& benchmark, const std::string& counter) const {
+        const auto found = counters_.find({benchmark, counter});
+        return found == counters_.end() ? nullptr : &found->second;
     }
 
     // Nothing when the benchmark did not run (filtered out or failed).
@@ -57,6 +72,7 @@ public:
 
 private:
     std::map<std::string, double> secondsPerItem_;
+    std::map<std::pair<std::string, std::string>, double> counters_;
 };
 
 inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
@@ -76,6 +92,12 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
         std::printf("  %s costs %.4f ms = %.3fx its budget of %g ms: %s\n", target.benchmark.c_str(), milliseconds,
                     milliseconds / target.milliseconds, target.milliseconds,
                     milliseconds <= target.milliseconds ? "met" : "NOT MET");
+    }
+    for (const RatioTarget& target : targets.ratios) {
+        const double* ratio = costs.Counter(target.benchmark, target.counter);
+        if (ratio == nullptr) continue;
+        std::printf("  %s %s is %.2fx (target <= %gx): %s\n", target.benchmark.c_str(), target.counter.c_str(), *ratio,
+                    target.most, *ratio <= target.most ? "met" : "NOT MET");
     }
 }
 

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "CliRunner.h"
+#include "lookups/NameLexicon.h"
 
 TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     // 张伟: base 59; born 1990-01-01 adds 22; the chart lacks nothing.
@@ -104,4 +109,35 @@ TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
     for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
     EXPECT_TRUE(shown) << sourceLine;
     EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
+}
+
+TEST(EvaluateCommand, SaysWhatANameOfTheLexiconMeans) {
+    for (const char* given : {"浩然", "思齐", "晖"}) {
+        CliResult result = RunCli(std::string("evaluate --surname 李 --given ") + given + " --json");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json report = nlohmann::json::parse(result.out);
+        std::vector<std::string> texts;
+        for (const nlohmann::json& line : report["lines"]) texts.push_back(line["text"]);
+        const auto meanings = std::ranges::find_if(texts, [](const std::string& t) { return t.starts_with("字义："); });
+        ASSERT_NE(meanings, texts.end()) << given;
+        const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(given);
+        if (entry == nullptr) {
+            EXPECT_FALSE(report.contains("meaning")) << given;
+            EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& t) { return t.starts_with("名字寓意："); }), 0);
+            continue;
+        }
+        EXPECT_EQ(report["meaning"], entry->meaning);
+        EXPECT_EQ(meanings[1], "名字寓意：" + std::string(entry->meaning) + "\n") << given;
+    }
+}
+
+TEST(EvaluateCommand, ALevelThreeCharacterHasAMeaningAndNoWarning) {
+    // 晖 stands at level 3 of the 通用规范汉字表, where name characters stand.
+    CliResult character = RunCli("char --json 晖");
+    ASSERT_EQ(character.exitCode, 0) << character.err;
+    EXPECT_NE(character.out.find("\"meaning\":\"阳光"), std::string::npos) << character.out;
+    CliResult report = RunCli("evaluate --surname 王 --given 晖");
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out.find("用字提示"), std::string::npos) << report.out;
+    EXPECT_EQ(report.out.find("三级字"), std::string::npos) << report.out;
 }
