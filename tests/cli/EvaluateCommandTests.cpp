@@ -15,14 +15,17 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 81);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 34u);
+    // One line more when 伟 is a name of the lexicon: what it means.
+    const velorin::LexiconName* wei = velorin::CarriedNameLexicon().Find("伟");
+    ASSERT_EQ(lines.size(), wei ? 35u : 34u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：81\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
     EXPECT_EQ(lines[14], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[33]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+    if (wei) EXPECT_EQ(lines[15]["text"], "名字寓意：" + std::string(wei->meaning) + "\n");
+    EXPECT_EQ(lines.back()["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {

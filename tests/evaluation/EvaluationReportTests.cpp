@@ -71,17 +71,23 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 34u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 22), basics);
+    // When 伟 is a name of the lexicon, what it means follows what its character means.
+    if (const LexiconName* wei = CarriedNameLexicon().Find("伟")) {
+        const auto meanings = std::ranges::find(basics, ColouredLine{"字义：伟：高大壮美，喻成就非凡\r\n", kBlue});
+        basics.insert(meanings + 1, {"名字寓意：" + std::string(wei->meaning) + "\r\n", kBlue});
+    }
+    const std::size_t explanations = basics.size();
+    ASSERT_EQ(report.lines.size(), explanations + 12);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + explanations), basics);
 
     const char* explained[] = {"天格：",       "第12数理(凶)", "人格：",       "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：",       "第22数理(凶)", "外格：",       "第2数理(凶)"};
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[22 + i].text.rfind(explained[i], 0), 0u) << report.lines[22 + i].text;
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(report.lines[explanations + i].text.rfind(explained[i], 0), 0u) << report.lines[explanations + i].text;
     }
-    EXPECT_EQ(report.lines[32], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[explanations + 10], (ColouredLine{Heading("星座解释"), kMagenta}));
     // The star sign of the birthday.
-    EXPECT_EQ(report.lines[33], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines.back(), (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
