@@ -33,14 +33,15 @@ NameLexicon::NameLexicon(std::string_view text) {
         if (!sex) continue;
         names_.push_back({fields[0], *sex, fields[2], fields.size() == 4 ? fields[3] : std::string_view()});
     }
-    // The tool writes the names in this order; a hand-edited file still finds every name.
+    // The tool writes the names in this order; a hand-edited file is read alike.
     std::stable_sort(names_.begin(), names_.end(), ByGivenName);
+    positions_.reserve(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) positions_.emplace(names_[i].givenName, i);
 }
 
 const LexiconName* NameLexicon::Find(std::string_view givenName) const {
-    const auto found = std::lower_bound(names_.begin(), names_.end(), LexiconName{givenName, SuitedSex::Either, {}, {}},
-                                        ByGivenName);
-    return found != names_.end() && found->givenName == givenName ? &*found : nullptr;
+    const auto found = positions_.find(givenName);
+    return found == positions_.end() ? nullptr : &names_[found->second];
 }
 
 const NameLexicon& CarriedNameLexicon() {

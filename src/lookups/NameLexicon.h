@@ -6,6 +6,7 @@
 // report and the lists say what a name in it means, and a ranking puts its
 // names before others of equal score.
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "lookups/CharacterKnowledge.h"
@@ -31,11 +32,13 @@ public:
     // Every name, in code-point order of the given name.
     const std::vector<LexiconName>& Names() const { return names_; }
 
-    // The entry of a given name; null when the lexicon lacks it.
+    // The entry of a given name; null when the lexicon lacks it. A ranking
+    // asks this of every name it scores, so it is a hash lookup.
     const LexiconName* Find(std::string_view givenName) const;
 
 private:
     std::vector<LexiconName> names_;
+    std::unordered_map<std::string_view, std::size_t> positions_;  // given name → index into names_
 };
 
 const NameLexicon& CarriedNameLexicon();
