@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "embedded/NameLexicon.h"
-#include "text/Utf8Text.h"
 
 namespace velorin {
 
@@ -19,6 +18,18 @@ std::optional<SuitedSex> SexOfText(std::string_view text) {
     return std::nullopt;
 }
 
+// The pieces between separator bytes, as views into the text (n separators,
+// n + 1 pieces), as the carried knowledge file is read.
+std::vector<std::string_view> Fields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        fields.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return fields;
+        start = end + 1;
+    }
+}
+
 bool ByGivenName(const LexiconName& a, const LexiconName& b) { return a.givenName < b.givenName; }
 
 }  // namespace
@@ -26,8 +37,8 @@ bool ByGivenName(const LexiconName& a, const LexiconName& b) { return a.givenNam
 bool Suits(SuitedSex suited, SuitedSex child) { return suited == SuitedSex::Either || suited == child; }
 
 NameLexicon::NameLexicon(std::string_view text) {
-    for (std::string_view line : text::Fields(text, '\n')) {
-        const std::vector<std::string_view> fields = text::Fields(line, kFieldSeparator);
+    for (std::string_view line : Fields(text, '\n')) {
+        const std::vector<std::string_view> fields = Fields(line, kFieldSeparator);
         if (fields.size() < 3 || fields.size() > 4 || fields[0].empty() || fields[2].empty()) continue;
         const std::optional<SuitedSex> sex = SexOfText(fields[1]);
         if (!sex) continue;

@@ -34,10 +34,6 @@ std::size_t Find(std::string_view text, std::string_view needle, std::size_t fro
 // piece; a separator that ends the text gives no empty piece after it.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
-// Pieces between the separator bytes, as views into the text: n separators
-// give n + 1 pieces, empty ones included (for the carried tab-separated tables).
-std::vector<std::string_view> Fields(std::string_view text, char separator);
-
 // Every occurrence of `from` replaced by `to`, in one left-to-right pass.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
