@@ -23,8 +23,10 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
     EXPECT_EQ(lines[14], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
+    if (wei) {
+        EXPECT_EQ(lines[15]["text"], "名字寓意：" + std::string(wei->meaning) + "\n");
+    }
     // The star sign is the birthday's.
-    if (wei) EXPECT_EQ(lines[15]["text"], "名字寓意：" + std::string(wei->meaning) + "\n");
     EXPECT_EQ(lines.back()["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
 }
 

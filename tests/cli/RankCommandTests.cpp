@@ -103,7 +103,9 @@ TEST(RankCommand, TheSpreadGivesTwoHundredDifferentIdeasInScoreThenBaseOrder) {
             EXPECT_LE(++namesWith[character], 2) << name["name"];
         if (previous) {
             EXPECT_LE(name["score"], (*previous)["score"]) << name["name"];
-            if (name["score"] == (*previous)["score"]) EXPECT_LE(name["base"], (*previous)["base"]) << name["name"];
+            if (name["score"] == (*previous)["score"]) {
+                EXPECT_LE(name["base"], (*previous)["base"]) << name["name"];
+            }
         }
         previous = &name;
     }
