@@ -51,7 +51,7 @@ def read_knowledge():
     sexes = {}
     with open(os.path.join(DATA, "CharacterKnowledge.txt"), encoding="utf-8") as source:
         for line in source:
-            character, meaning, sex, _level, _readings = line.rstrip("\n").split("\t")
+            character, meaning, sex = line.rstrip("\n").split("\t")[:3]
             if meaning:
                 sexes[character] = sex
     return sexes

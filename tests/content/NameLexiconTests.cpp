@@ -86,3 +86,25 @@ TEST(NameLexicon, FindsEveryNameAndNothingElse) {
     EXPECT_TRUE(Suits(SuitedSex::Either, SuitedSex::Girl));
     EXPECT_FALSE(Suits(SuitedSex::Boy, SuitedSex::Girl));
 }
+
+TEST(NameLexicon, OffersEnoughNamesOfEachKind) {
+    // Two-character names of either sex, those that suit each sex (通 for
+    // both), and one-character names.
+    constexpr std::size_t kTwoCharacterNames = 4000;
+    constexpr std::size_t kTwoCharacterNamesPerSex = 2000;
+    constexpr std::size_t kOneCharacterNames = 300;
+    std::size_t two = 0, twoForBoys = 0, twoForGirls = 0, one = 0;
+    for (const LexiconName& name : CarriedNameLexicon().Names()) {
+        if (text::Length(name.givenName) == 1) {
+            ++one;
+            continue;
+        }
+        ++two;
+        twoForBoys += Suits(name.sex, SuitedSex::Boy) ? 1 : 0;
+        twoForGirls += Suits(name.sex, SuitedSex::Girl) ? 1 : 0;
+    }
+    EXPECT_GE(two, kTwoCharacterNames);
+    EXPECT_GE(twoForBoys, kTwoCharacterNamesPerSex);
+    EXPECT_GE(twoForGirls, kTwoCharacterNamesPerSex);
+    EXPECT_GE(one, kOneCharacterNames);
+}
