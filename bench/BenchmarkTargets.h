@@ -36,7 +36,6 @@ struct RatioTarget {
 struct Targets {
     std::vector<SpeedTarget> speeds;
     std::vector<CostTarget> costs;
-    std::vector<RatioTarget> ratios;
 };
 
 // Reports as the console does and keeps each run's CPU seconds per item.
@@ -75,7 +74,8 @@ private:
     std::map<std::pair<std::string, std::string>, double> counters_;
 };
 
-inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
+inline void PrintTargets(const CostCollector& costs, const Targets& targets,
+                         const std::vector<RatioTarget>& ratios = {}) {
     std::printf("\nTargets (CPU time, ratios within this run):\n");
     for (const SpeedTarget& target : targets.speeds) {
         const double* fast = costs.SecondsPerItem(target.fast);
@@ -93,7 +93,7 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
                     milliseconds / target.milliseconds, target.milliseconds,
                     milliseconds <= target.milliseconds ? "met" : "NOT MET");
     }
-    for (const RatioTarget& target : targets.ratios) {
+    for (const RatioTarget& target : ratios) {
         const double* ratio = costs.Counter(target.benchmark, target.counter);
         if (ratio == nullptr) continue;
         std::printf("  %s %s is %.2fx (target <= %gx): %s\n", target.benchmark.c_str(), target.counter.c_str(), *ratio,
@@ -102,12 +102,12 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
 }
 
 // Runs the registered benchmarks, then prints the targets.
-inline int RunBenchmarks(int argc, char** argv, const Targets& targets) {
+inline int RunBenchmarks(int argc, char** argv, const Targets& targets, const std::vector<RatioTarget>& ratios = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CostCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    PrintTargets(collector, targets);
+    PrintTargets(collector, targets, ratios);
     benchmark::Shutdown();
     return 0;
 }

@@ -82,6 +82,6 @@ BENCHMARK(BM_CuratedRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CuratedOverLibrary)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return velorin::bench::RunBenchmarks(argc, argv,
-                                         {.speeds = {}, .costs = {}, .ratios = {{"BM_CuratedOverLibrary", "over_library", 1.5}}});
+    return velorin::bench::RunBenchmarks(argc, argv, {.speeds = {}, .costs = {}},
+                                         {{"BM_CuratedOverLibrary", "over_library", 1.5}});
 }

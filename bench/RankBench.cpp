@@ -31,7 +31,7 @@ void Rank(benchmark::State& state, int givenCount, bool fixed) {
     velorin::NameSettings settings;
     settings.givenCount = givenCount;
     settings.fixedCharacterTicked = fixed;
-    for (auto _ : state) benchmark::DoNotOptimize(velorin::RankNames(run, settings, {.top = 100}));
+    for (auto _ : state) benchmark::DoNotOptimize(velorin::RankNames(run, settings, 100));
     state.counters["names"] = static_cast<double>(velorin::RankedNameCount(run, settings).value_or(0));
 }
 

@@ -44,10 +44,10 @@ int Rank(const RankOptions& options) {
         std::cerr << kTooManyToRankMessage << '\n';
         return 1;
     }
-    RankLimits limits;
-    limits.top = static_cast<std::size_t>(options.top);
-    if (options.spread) limits.spread = static_cast<std::size_t>(*options.spread);
-    const std::vector<RankedName> ranked = RankNames(start.run, settings, limits);
+    std::optional<std::size_t> spread;
+    if (options.spread) spread = static_cast<std::size_t>(*options.spread);
+    const std::vector<RankedName> ranked =
+        RankNames(start.run, settings, static_cast<std::size_t>(options.top), spread);
     if (!options.json) {
         for (const RankedName& name : ranked)
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';

@@ -125,10 +125,11 @@ std::optional<std::size_t> RankedNameCount(const PreparedRun& run, const NameSet
     return CandidateNames(run, settings).Size();
 }
 
-std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, const RankLimits& limits) {
+std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, std::size_t top,
+                                  std::optional<std::size_t> spread) {
     const CandidateNames candidates(run, settings);
     const std::optional<std::size_t> nameCount = candidates.Size();
-    if (!nameCount || *nameCount == 0 || limits.top == 0) return {};
+    if (!nameCount || *nameCount == 0 || top == 0) return {};
     const std::size_t names = *nameCount;
     const int count = GivenCount(settings);
     const NameLexicon& lexicon = CarriedNameLexicon();
@@ -145,18 +146,18 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
 
     // The best names in order, sorted a stretch at a time: without a spread
     // the first stretch is all it takes.
-    CharacterSpread spread(candidates, limits.spread);
+    CharacterSpread spreadCount(candidates, spread);
     std::vector<RankedName> ranked;
-    ranked.reserve(std::min(limits.top, names));
+    ranked.reserve(std::min(top, names));
     std::size_t sorted = 0;
-    for (std::size_t stretch = limits.top; ranked.size() < limits.top && sorted < names; stretch *= 2) {
+    for (std::size_t stretch = top; ranked.size() < top && sorted < names; stretch *= 2) {
         const std::size_t end = std::min(names, sorted + stretch);
         std::partial_sort(order.begin() + static_cast<std::ptrdiff_t>(sorted),
                           order.begin() + static_cast<std::ptrdiff_t>(end), order.end(), better);
-        for (; sorted < end && ranked.size() < limits.top; ++sorted) {
+        for (; sorted < end && ranked.size() < top; ++sorted) {
             const std::uint32_t number = order[sorted];
             const Picks picks = candidates.PicksOf(number);
-            if (!spread.Admit(picks, count)) continue;
+            if (!spreadCount.Admit(picks, count)) continue;
             const NameScore score = ComposeAndScoreName(run, settings, picks, fullName);
             ranked.push_back({OriginOf(run, settings, std::string_view(fullName).substr(run.surname.size())),
                               score.score, score.base});

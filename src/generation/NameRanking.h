@@ -32,20 +32,15 @@ struct RankedName {
     int base = 0;  // the base score, which orders names of equal score
 };
 
-struct RankLimits {
-    std::size_t top = 100;  // names listed at most, best first
-    // At most this many listed names share a given-name character (the
-    // fixed character aside); nothing for no such limit.
-    std::optional<std::size_t> spread;
-};
-
 // How many names the pool makes under the settings (each entry counted
 // once); nothing when that is more than kMostRankedNames.
 std::optional<std::size_t> RankedNameCount(const PreparedRun& run, const NameSettings& settings);
 
-// The best names within the limits, best first. Nothing when RankedNameCount
-// is nothing.
-std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, const RankLimits& limits);
+// The `top` best names, best first; with a spread, at most that many of them
+// share a given-name character (the fixed character aside). Nothing when
+// RankedNameCount is nothing.
+std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, std::size_t top,
+                                  std::optional<std::size_t> spread = std::nullopt);
 
 // "共排名 250000 个名字": how many names a ranking went through.
 std::string RankedCountText(std::size_t names);

@@ -25,7 +25,8 @@ namespace {
 
 // Rows the rank button lists: the best of every name the pool makes, at most
 // two of them sharing a given-name character, so that they show many ideas.
-constexpr RankLimits kRankedInWindow = {.top = 200, .spread = 2};
+constexpr std::size_t kRankedInWindow = 200;
+constexpr std::size_t kRankSpreadInWindow = 2;
 
 // The entries of 组合框_名字来源, in the order it offers them; the first is the default.
 struct PoolChoice {
@@ -262,7 +263,7 @@ void GenerationPage::RankAll() {
         desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Information);
         return;
     }
-    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow)) {
+    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow)) {
         results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin);
     }
     // The best name first.

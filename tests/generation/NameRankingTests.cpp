@@ -60,7 +60,7 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
     const NameSettings settings = Settings(2);
     ASSERT_EQ(RankedNameCount(run, settings), kLibrary.size() * kLibrary.size());
 
-    const std::vector<RankedName> ranked = RankNames(run, settings, {.top = 1000});
+    const std::vector<RankedName> ranked = RankNames(run, settings, 1000);
     ASSERT_EQ(ranked.size(), kLibrary.size() * kLibrary.size());
     std::vector<std::string> madeInOrder;
     for (const std::string& first : kLibrary) {
@@ -74,7 +74,7 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
     EXPECT_TRUE(std::ranges::any_of(ranked, [](const RankedName& n) { return n.origin.givenName == "浩浩"; }));
 
     // The top is the head of the whole ranking.
-    const std::vector<RankedName> top = RankNames(run, settings, {.top = 5});
+    const std::vector<RankedName> top = RankNames(run, settings, 5);
     ASSERT_EQ(top.size(), 5u);
     for (std::size_t i = 0; i < top.size(); ++i) EXPECT_EQ(top[i].origin, ranked[i].origin);
 }
@@ -89,7 +89,7 @@ TEST(RankNames, TheTopOfOneCharacterNamesIsTheBestSingle) {
             const int score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking}).score;
             if (score > best) best = score, bestGiven = entry;
         }
-        const std::vector<RankedName> ranked = RankNames(run, Settings(1), {.top = 3});
+        const std::vector<RankedName> ranked = RankNames(run, Settings(1), 3);
         ASSERT_EQ(ranked.size(), 3u);
         EXPECT_EQ(ranked.front().origin.givenName, bestGiven);
         EXPECT_EQ(ranked.front().score, best);
@@ -102,7 +102,7 @@ TEST(RankNames, TheFixedCharacterTakesItsPlaceAndTheOthersAreRanked) {
     for (int position : {1, 2}) {
         const NameSettings settings = Settings(2, true, position);
         ASSERT_EQ(RankedNameCount(run, settings), kLibrary.size());
-        const std::vector<RankedName> ranked = RankNames(run, settings, {.top = 100});
+        const std::vector<RankedName> ranked = RankNames(run, settings, 100);
         ASSERT_EQ(ranked.size(), kLibrary.size());
         std::vector<std::string> madeInOrder;
         for (const std::string& entry : kLibrary) madeInOrder.push_back(position == 1 ? "德" + entry : entry + "德");
@@ -115,7 +115,7 @@ TEST(RankNames, TheFixedCharacterTakesItsPlaceAndTheOthersAreRanked) {
         }
     }
     // One character never takes the fixed character.
-    EXPECT_EQ(RankNames(run, Settings(1, true, 1), {.top = 100}).size(), kLibrary.size());
+    EXPECT_EQ(RankNames(run, Settings(1, true, 1), 100).size(), kLibrary.size());
 }
 
 TEST(RankNames, LibrariesThatMakeTooManyNamesAreNotRanked) {
@@ -130,7 +130,7 @@ TEST(RankNames, LibrariesThatMakeTooManyNamesAreNotRanked) {
     const PreparedRun run = RunOver(large);
     EXPECT_EQ(RankedNameCount(run, Settings(1)), large.size());
     EXPECT_EQ(RankedNameCount(run, Settings(2)), std::nullopt);
-    EXPECT_TRUE(RankNames(run, Settings(2), {.top = 10}).empty());
+    EXPECT_TRUE(RankNames(run, Settings(2), 10).empty());
     EXPECT_EQ(RankedNameCount(run, Settings(3)), std::nullopt);
     EXPECT_EQ(RankedNameCount(RunOver(kLibrary), Settings(3, true, 2)), kLibrary.size() * kLibrary.size());
 }
@@ -138,11 +138,11 @@ TEST(RankNames, LibrariesThatMakeTooManyNamesAreNotRanked) {
 TEST(RankNames, TheSpreadKeepsAnyCharacterToThatManyNames) {
     const PreparedRun run = RunOver(kLibrary, Element::Water);
     const NameSettings settings = Settings(2);
-    const std::vector<RankedName> all = RankNames(run, settings, {.top = 1000});
+    const std::vector<RankedName> all = RankNames(run, settings, 1000);
     for (const std::size_t spread : {1U, 2U, 3U}) {
-        const std::vector<RankedName> spread_out = RankNames(run, settings, {.top = 1000, .spread = spread});
+        const std::vector<RankedName> spreadOut = RankNames(run, settings, 1000, spread);
         std::map<std::string, std::size_t> names;
-        for (const RankedName& name : spread_out) {
+        for (const RankedName& name : spreadOut) {
             const std::vector<std::string> characters = text::Characters(name.origin.givenName);
             for (const std::string& character : std::set(characters.begin(), characters.end()))
                 EXPECT_LE(++names[character], spread) << name.origin.givenName;
@@ -158,10 +158,10 @@ TEST(RankNames, TheSpreadKeepsAnyCharacterToThatManyNames) {
             for (const std::string& c : distinct) ++taken[c];
             expected.push_back(name);
         }
-        ASSERT_EQ(spread_out.size(), expected.size()) << spread;
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(spread_out[i].origin, expected[i].origin);
+        ASSERT_EQ(spreadOut.size(), expected.size()) << spread;
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(spreadOut[i].origin, expected[i].origin);
         // A short list is the head of the long one.
-        const std::vector<RankedName> head = RankNames(run, settings, {.top = 3, .spread = spread});
+        const std::vector<RankedName> head = RankNames(run, settings, 3, spread);
         ASSERT_EQ(head.size(), 3u);
         for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(head[i].origin, expected[i].origin);
     }
@@ -169,7 +169,7 @@ TEST(RankNames, TheSpreadKeepsAnyCharacterToThatManyNames) {
 
 TEST(RankNames, TheFixedCharacterDoesNotCountTowardsTheSpread) {
     const PreparedRun run = RunOver(kLibrary);
-    const std::vector<RankedName> ranked = RankNames(run, Settings(2, true, 1), {.top = 100, .spread = 1});
+    const std::vector<RankedName> ranked = RankNames(run, Settings(2, true, 1), 100, 1);
     EXPECT_EQ(ranked.size(), kLibrary.size());
 }
 
@@ -180,20 +180,20 @@ TEST(RankNames, APoolOfWholeNamesRanksTheNamesThatFit) {
     EXPECT_EQ(RankedNameCount(run, Settings(2)), 6u);
     EXPECT_EQ(RankedNameCount(run, Settings(1)), 1u);
     EXPECT_EQ(RankedNameCount(run, Settings(3)), 0u);
-    const std::vector<RankedName> ranked = RankNames(run, Settings(2), {.top = 100});
+    const std::vector<RankedName> ranked = RankNames(run, Settings(2), 100);
     ASSERT_EQ(ranked.size(), 6u);
     ExpectRanked(ranked, {"浩然", "德明", "一诺", "子德", "德睿", "明德"});
     for (const RankedName& name : ranked) {
         EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, Element::Wood)).score) << name.origin.givenName;
     }
 
-    const std::vector<RankedName> second = RankNames(run, Settings(2, true, 2), {.top = 100});
+    const std::vector<RankedName> second = RankNames(run, Settings(2, true, 2), 100);
     ASSERT_EQ(second.size(), 2u);
     for (const RankedName& name : second) {
         EXPECT_TRUE(name.origin.givenName == "子德" || name.origin.givenName == "明德") << name.origin.givenName;
         EXPECT_EQ(name.origin.fixed, (FixedCharacter{"德", 2}));
     }
-    EXPECT_TRUE(RankNames(run, Settings(3), {.top = 100}).empty());
+    EXPECT_TRUE(RankNames(run, Settings(3), 100).empty());
 }
 
 }  // namespace
