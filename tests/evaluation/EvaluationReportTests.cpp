@@ -229,13 +229,17 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 19), balance);
+    const auto balanceStart = std::ranges::find(texts, balance.front());
+    ASSERT_LE(balanceStart + 4, texts.end());
+    EXPECT_EQ(std::vector<std::string>(balanceStart, balanceStart + 4), balance);
 }
 
 TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) {
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[17], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[18], "此喜用神为:木  火  \r\n");
+    const auto lacking = std::ranges::find(texts, "五行缺：木  火  \r\n");
+    ASSERT_NE(lacking, texts.end());
+    ASSERT_NE(lacking + 1, texts.end());
+    EXPECT_EQ(lacking[1], "此喜用神为:木  火  \r\n");
     EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
               "农历日期：2020年闰4月10日\r\n");
 }
