@@ -83,16 +83,18 @@ TEST(RankNames, TheTopOfOneCharacterNamesIsTheBestSingle) {
     for (const std::optional<Element> lacking : {std::optional<Element>(), std::optional(Element::Water),
                                                  std::optional(Element::Fire), std::optional(Element::Wood)}) {
         const PreparedRun run = RunOver(kLibrary, lacking);
-        int best = -1000;
+        // The highest score; of equal scores the higher base score, then a name of the lexicon.
+        std::tuple<int, int, bool> best{-1000, -1000, false};
         std::string bestGiven;
         for (const std::string& entry : kLibrary) {
-            const int score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking}).score;
-            if (score > best) best = score, bestGiven = entry;
+            const NameScore score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking});
+            const std::tuple<int, int, bool> key{score.score, score.base, CarriedNameLexicon().Find(entry) != nullptr};
+            if (key > best) best = key, bestGiven = entry;
         }
         const std::vector<RankedName> ranked = RankNames(run, Settings(1), 3);
         ASSERT_EQ(ranked.size(), 3u);
         EXPECT_EQ(ranked.front().origin.givenName, bestGiven);
-        EXPECT_EQ(ranked.front().score, best);
+        EXPECT_EQ(ranked.front().score, std::get<0>(best));
         ExpectRanked(ranked, kLibrary);
     }
 }

@@ -162,7 +162,10 @@ TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
             ASSERT_NE(list->Origin(row), nullptr) << listName;
             const QString given = QString::fromStdString(list->Origin(row)->givenName);
             ASSERT_EQ(given.size(), 2);
-            const QString expected = meanings.at(given.left(1)) + "\n" + meanings.at(given.right(1));
+            QString expected = meanings.at(given.left(1)) + "\n" + meanings.at(given.right(1));
+            // A name of the lexicon also says what it means.
+            if (const LexiconName* entry = CarriedNameLexicon().Find(given.toStdString()))
+                expected += QString::fromStdString("\n名字寓意：" + std::string(entry->meaning));
             EXPECT_EQ(list->item(row, 0)->toolTip(), expected) << listName << " " << given.toStdString();
         }
     }
