@@ -14,18 +14,18 @@ include(GNUInstallDirs)
 
 set(VELORIN_APP_ID org.velorin.Velorin)
 set(VELORIN_PACKAGE_NAME velorin)
-# The maintainer, named in the package, its changelog, its copyright file and
-# the AppStream data. This is the one place to change the address.
+# The maintainer, named in the package, its changelog and its copyright file.
+# This is the one place to change the address.
 set(VELORIN_MAINTAINER_NAME "Velorin developers")
 set(VELORIN_MAINTAINER_ADDRESS "velorin@example.org")
 set(VELORIN_MAINTAINER "${VELORIN_MAINTAINER_NAME} <${VELORIN_MAINTAINER_ADDRESS}>")
 set(VELORIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/velorin)
 set(VELORIN_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${VELORIN_PACKAGE_NAME})
 set(VELORIN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-# Where the window keeps its settings, under $XDG_CONFIG_HOME (QSettings), for the manual pages.
-set(VELORIN_SETTINGS_FILE "velorin.conf")
+# The manual pages' templates name the version and the window's settings
+# file, which lies under $XDG_CONFIG_HOME (src/ui/WindowSettings.cpp).
 set(VERSION ${PROJECT_VERSION})
-set(SETTINGS_FILE ${VELORIN_SETTINGS_FILE})
+set(SETTINGS_FILE velorin.conf)
 set(VELORIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/installed-files)
 
 # The programs find the installed data folder from their own directory, so an
@@ -84,7 +84,7 @@ set(velorin_cli_page ${VELORIN_GENERATED_DIR}/velorin-cli.1)
 add_custom_command(OUTPUT ${velorin_cli_page}.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELORIN_GENERATED_DIR}
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velorin-cli> -DTEMPLATE=${VELORIN_PACKAGING_DIR}/velorin-cli.1.in
-    -DVERSION=${PROJECT_VERSION} -DSETTINGS_FILE=${VELORIN_SETTINGS_FILE} -DOUTPUT=${velorin_cli_page}
+    -DVERSION=${PROJECT_VERSION} -DSETTINGS_FILE=${SETTINGS_FILE} -DOUTPUT=${velorin_cli_page}
     -P ${CMAKE_SOURCE_DIR}/cmake/WriteManualPage.cmake
   COMMAND gzip -9nf ${velorin_cli_page}
   DEPENDS velorin-cli ${VELORIN_PACKAGING_DIR}/velorin-cli.1.in ${CMAKE_SOURCE_DIR}/cmake/WriteManualPage.cmake

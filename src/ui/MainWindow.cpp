@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QSettings>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -213,7 +212,7 @@ void MainWindow::SelectPage(int page) {
     toolbarButtons_->actions().at(kPageButtons[page])->setChecked(true);
 }
 
-void MainWindow::ShowAbout() { RunSmallWindow(CreateAboutWindow(this, favouritesPath_, QSettings().fileName())); }
+void MainWindow::ShowAbout() { RunSmallWindow(CreateAboutWindow(this, favouritesPath_, WindowSettingsPath())); }
 
 // A small window is a window of its own and would take the application's
 // font; it writes in the main window's instead.
