@@ -143,7 +143,7 @@ std::string SpacedList(std::vector<std::string> words) {
 std::string ManualPageCommands(const CLI::App& app) {
     std::ostringstream page;
     page << ".SH COMMANDS\n"
-            "Every command also takes\n.BR \\-h ", " \\-\\-help ,\nwhich prints its options in Chinese and exits.\n";
+            "Every command also takes\n.BR \\-h \", \" \\-\\-help ,\nwhich prints its options in Chinese and exits.\n";
     for (const CLI::App* command : CommandsOf(app)) WriteCommand(page, *command);
     return page.str();
 }
