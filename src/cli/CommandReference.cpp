@@ -33,7 +33,8 @@ std::vector<const CLI::Option*> OptionsOf(const CLI::App& command) {
     return options;
 }
 
-bool TakesValue(const CLI::Option& option) { return option.get_type_size_max() > 0; }
+// A flag has no value name: "--json", against "--surname TEXT".
+bool TakesValue(const CLI::Option& option) { return !option.get_type_name().empty(); }
 
 // Every name of an option: "-h, --help".
 std::vector<std::string> NamesOf(const CLI::Option& option) {
@@ -120,7 +121,6 @@ void AddCompletionEntries(const CLI::App& command, const std::string& path, std:
             if (option->get_type_name() == kFileTypeName) fileOptions.push_back(name);
         }
     }
-    if (!command.get_parent()) names.push_back("--version");
     options << "        [\"" << path << "\"]=\"" << Joined(names) << "\"\n";
     std::vector<std::string> subcommandNames;
     for (const CLI::App* subcommand : CommandsOf(command)) subcommandNames.push_back(subcommand->get_name());
@@ -202,6 +202,7 @@ void UseChineseHelp(CLI::App& app) {
 void PutCommandsInChineseGroup(CLI::App& app) {
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
         command->group(kCommandGroup);
+        if (CLI::Option* help = command->get_help_ptr()) help->group(kOptionGroup);
         PutCommandsInChineseGroup(*command);
     }
 }
