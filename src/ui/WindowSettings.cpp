@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace velorin::ui {
 
@@ -30,12 +29,8 @@ Control* Named(const QMainWindow& window, const char* name) {
 
 }  // namespace
 
-QString WindowSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velorin.conf");
-}
-
 int RestoreWindowSettings(QMainWindow& window) {
-    const QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+    const QSettings settings;
     for (const char* name : kRememberedEdits)
         if (auto* box = Named<QLineEdit>(window, name); box && settings.contains(Key("edits", name)))
             box->setText(settings.value(Key("edits", name)).toString());
@@ -53,7 +48,7 @@ int RestoreWindowSettings(QMainWindow& window) {
 }
 
 void SaveWindowSettings(const QMainWindow& window, int pageIndex) {
-    QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+    QSettings settings;
     for (const char* name : kRememberedEdits)
         if (const auto* box = Named<QLineEdit>(window, name)) settings.setValue(Key("edits", name), box->text());
     for (const char* name : kRememberedCombos)

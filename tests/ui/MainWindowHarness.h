@@ -9,7 +9,6 @@
 #include "numerology/NameOrigin.h"
 #include "ui/MainWindow.h"
 #include "ui/SharedState.h"
-#include "ui/WindowSettings.h"
 
 namespace velorin::ui {
 
@@ -22,7 +21,7 @@ inline NameOrigin MadeName(const std::string& surname, const std::string& givenN
 // Each window starts as on a first start: no remembered settings, no favourites.
 struct FreshUserData {
     FreshUserData() {
-        QSettings(WindowSettingsPath(), QSettings::IniFormat).clear();
+        QSettings().clear();
         for (const QString suffix : {"", "-wal", "-shm"}) QFile::remove(DefaultFavouritesPath() + suffix);
     }
 };
