@@ -49,7 +49,7 @@ nlohmann::json SoundCheckJson(const SoundCheck& check) {
     for (const HomophoneMatch& match : check.homophones) {
         homophones.push_back({{"chars", match.characters},
                               {"word", match.word->word},
-                              {"why", match.word->why},
+                              {"why", HomophoneKindText(match.word->kind)},
                               {"strength", match.strength == HomophoneStrength::Strong ? "strong" : "weak"}});
     }
     nlohmann::json polyphones = nlohmann::json::array();

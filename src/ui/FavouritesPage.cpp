@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "favourites/FavouriteColumns.h"
+#include "ui/ColouredText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
 #include "ui/FormControls.h"
@@ -84,6 +85,7 @@ void FavouritesPage::Refresh() {
             auto* cell = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
             cell->setData(kIdRole, QVariant::fromValue(favourite.id));
             cell->setToolTip(cell->text());
+            if (column == static_cast<int>(FavouriteColumn::Warnings)) cell->setForeground(ColourOf(kRed));
             table_->setItem(row, column, cell);
         }
         if (selected && selected->id == favourite.id) table_->selectRow(row);

@@ -105,3 +105,51 @@ TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
     EXPECT_TRUE(shown) << sourceLine;
     EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
 }
+
+// Given names are read by their name readings, with the meter that follows,
+// and only the characters names read two ways are polyphones.
+TEST(EvaluateCommand, ReadsGivenNamesAsNamesReadThem) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* toneLine;
+    } cases[] = {{"张", "长远", "\n声调：zhāng 阴平，cháng 阳平，yuǎn 上声（平平仄）\n"},
+                 {"李", "兴邦", "\n声调：lǐ 上声，xīng 阴平，bāng 阴平（仄平平）\n"},
+                 {"刘", "朝阳", "\n声调：liú 阳平，zhāo 阴平，yáng 阳平（平平平）\n"}};
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(c.toneLine), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("读音相同"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("同为阳平"), std::string::npos) << result.out;
+    }
+    const nlohmann::json report =
+        nlohmann::json::parse(RunCli("evaluate --surname 张 --given 长雨 --json").out);
+    EXPECT_EQ(report["tones"][1]["pinyin"], "cháng");
+    ASSERT_EQ(report["warnings"]["polyphones"].size(), 1u);
+    EXPECT_EQ(report["warnings"]["polyphones"][0]["char"], "长");
+    EXPECT_EQ(report["warnings"]["polyphones"][0]["readings"], nlohmann::json::array({"cháng", "zhǎng"}));
+}
+
+TEST(EvaluateCommand, JsonTellsStrongFromWeakHomophones) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* word;      // the first match; empty for none
+        const char* strength;
+    } cases[] = {{"朱", "逸群", "猪一群", "strong"}, {"范", "统", "饭桶", "strong"}, {"沈", "金兵", "神经病", "weak"},
+                 {"李", "一诺", "", ""},          {"李", "奕辰", "", ""},        {"李", "怡然", "", ""}};
+    for (const auto& c : cases) {
+        const CliResult result =
+            RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given + " --json");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json& homophones = nlohmann::json::parse(result.out)["warnings"]["homophones"];
+        if (*c.word == '\0') {
+            EXPECT_TRUE(homophones.empty()) << c.surname << c.given << homophones.dump();
+            continue;
+        }
+        ASSERT_FALSE(homophones.empty()) << c.surname << c.given;
+        EXPECT_EQ(homophones[0]["word"], c.word) << c.surname << c.given;
+        EXPECT_EQ(homophones[0]["strength"], c.strength) << c.surname << c.given;
+    }
+}

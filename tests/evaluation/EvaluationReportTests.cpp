@@ -111,18 +111,18 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
 }
 
-TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegistrationMayRefuse) {
+TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegistrationMayRefuseFirst) {
     struct Case {
         const char* given;
-        std::vector<ColouredLine> lines;  // those after 名字五行
+        const char* meanings;
+        const char* note;  // "" for none
     };
     const Case cases[] = {
-        {"浩然", {{"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue}}},
+        {"浩然", "字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", ""},
         // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
-        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue}, {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
-        {"浩囍",
-         {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
-          {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},
+        {"䶮", "字义：䶮：（暂无释义）\r\n", "用字提示：䶮 为三级字，部分系统可能无法录入\r\n"},
+        {"浩囍", "字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n",
+         "用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n"},
     };
     for (const Case& c : cases) {
         const EvaluationReport report = BuildEvaluationReport(Request("刘", c.given));
@@ -130,13 +130,16 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegi
             return line.text.starts_with("名字五行：");
         });
         ASSERT_NE(elements, report.lines.end()) << c.given;
-        EXPECT_EQ(std::vector<ColouredLine>(elements + 1, elements + 1 + c.lines.size()), c.lines) << c.given;
-        // Then the sound lines that have something to say, then the chart's elements.
-        auto next = elements + 1 + static_cast<std::ptrdiff_t>(c.lines.size());
-        while (next->text.starts_with("音律提示：") || next->text.starts_with("谐音提示：") ||
-               next->text.starts_with("多音字提示：") || next->text.starts_with("出处：")) {
-            ++next;
+        EXPECT_EQ(elements[1], (ColouredLine{c.meanings, kBlue})) << c.given;
+        // The note stands in red right under the score line.
+        if (*c.note != '\0') {
+            EXPECT_EQ(report.lines[1], (ColouredLine{c.note, kRed})) << c.given;
+        } else {
+            EXPECT_FALSE(report.lines[1].text.starts_with("用字提示：")) << c.given;
         }
+        // Then the sound notes that have something to say, then the chart's elements.
+        auto next = elements + 2;
+        while (next->text.starts_with("音律提示：") || next->text.starts_with("出处：")) ++next;
         EXPECT_TRUE(next->text.starts_with("五行： ")) << c.given;
     }
 }
@@ -185,9 +188,12 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
             const std::string& surname = surnames[i];
             const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
             const EvaluationReport report = BuildEvaluationReport(Request(surname, first + second));
-            std::vector<std::string> texts = Texts(report);
-            const std::vector<std::string> parts = text::Split(texts[12].substr(std::string("名字笔画：").size()), "—");
-            ASSERT_EQ(parts.size(), 3u) << texts[12];
+            const std::vector<std::string> texts = Texts(report);
+            const auto strokes = std::find_if(texts.begin(), texts.end(),
+                                              [](const std::string& line) { return line.starts_with("名字笔画："); });
+            ASSERT_NE(strokes, texts.end()) << surname << first << second;
+            const std::vector<std::string> parts = text::Split(strokes->substr(std::string("名字笔画：").size()), "—");
+            ASSERT_EQ(parts.size(), 3u) << *strokes;
             std::vector<int> surnameCounts;
             for (const std::string& count : text::Split(parts[0], "-")) surnameCounts.push_back(std::stoi(count));
             const int g1 = std::stoi(parts[1]), g2 = std::stoi(parts[2]);
@@ -225,12 +231,18 @@ TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) 
               "农历日期：2020年闰4月10日\r\n");
 }
 
-TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
-    const std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("范", "统")));
-    EXPECT_EQ(texts[10], "名字音韵：fàn—tǒng\r\n");
-    EXPECT_EQ(texts[11], "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
-    EXPECT_EQ(texts[13], "名字五行：水—火\r\n");
-    EXPECT_EQ(texts[15], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
+TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
+    const EvaluationReport fanTong = BuildEvaluationReport(Request("范", "统"));
+    EXPECT_TRUE(fanTong.lines[0].text.starts_with("名字总分（仅供参考）："));
+    EXPECT_EQ(fanTong.lines[1], (ColouredLine{"谐音提示：范统 ≈ 饭桶（贬义）\r\n", kRed}));
+    EXPECT_EQ(fanTong.lines[2].text, "----------------------基本信息--------------------------------\r\n");
+    EXPECT_EQ(fanTong.lines[11].text, "名字音韵：fàn—tǒng\r\n");
+    EXPECT_EQ(fanTong.lines[12].text, "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
+
+    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐䶮"));
+    EXPECT_EQ(zhangLe.lines[1], (ColouredLine{"多音字提示：乐（yuè / lè）\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[12].text, "名字音韵：zhāng—yuè—yǎn\r\n");
 }
 
 struct ScoreCase {

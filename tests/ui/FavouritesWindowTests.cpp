@@ -13,6 +13,7 @@
 #include "OutsideTools.h"
 #include "evaluation/EvaluationReport.h"
 #include "favourites/FavouriteColumns.h"
+#include "ui/ColouredText.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -100,6 +101,31 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     Table()->selectRow(0);
     Find<QPushButton>("按钮_删除收藏")->click();
     EXPECT_EQ(Table()->rowCount(), 0);
+}
+
+// A name that sounds exactly like a listed word stands out in red in both
+// lists, its tooltip saying why; the favourites show their warnings in red.
+TEST_F(FavouritesWindowTest, NamesThatSoundLikeAListedWordAreRedWithTheWarning) {
+    const QColor red = ColourOf(kRed);
+    for (const char* listName : {"列表框1", "超级列表框1"}) {
+        auto* list = Find<NameList>(listName);
+        list->AddName("吴仁耀[99分]", MadeName("吴", "仁耀"));
+        list->AddName("沈金兵[90分]", MadeName("沈", "金兵"));  // a weak match only
+        list->AddName("张浩然[86分]", MadeName("张", "浩然"));
+        EXPECT_EQ(list->item(0, 0)->foreground().color(), red) << listName;
+        EXPECT_TRUE(list->item(0, 0)->toolTip().startsWith("谐音提示：吴仁耀 ≈ 无人要（不吉）\n仁："))
+            << list->item(0, 0)->toolTip().toStdString();
+        for (int row : {1, 2}) {
+            EXPECT_NE(list->item(row, 0)->foreground().color(), red) << listName << row;
+            EXPECT_FALSE(list->item(row, 0)->toolTip().contains("谐音提示")) << listName << row;
+        }
+    }
+    Find<NameList>("列表框1")->setCurrentCell(0, 0);
+    emit Find<NameList>("列表框1")->favouriteRequested(0);
+    ASSERT_EQ(Table()->rowCount(), 1);
+    QTableWidgetItem* warnings = Table()->item(0, static_cast<int>(FavouriteColumn::Warnings));
+    EXPECT_TRUE(warnings->text().startsWith("吴仁耀 ≈ 无人要（不吉）")) << warnings->text().toStdString();
+    EXPECT_EQ(warnings->foreground().color(), red);
 }
 
 TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindowCarriesOn) {
