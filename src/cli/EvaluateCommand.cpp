@@ -21,6 +21,9 @@
 namespace velorin::cli {
 namespace {
 
+constexpr std::size_t kLongestSurname = 2;
+constexpr std::size_t kLongestGivenName = 3;
+
 struct EvaluateOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
@@ -71,6 +74,17 @@ int PrintReport(const EvaluateOptions& options) {
     }
     if (name.givenName.empty()) {
         std::cerr << "请填写名字\n";
+        return 1;
+    }
+    // No surname has more than two characters and no given name more than
+    // three; a longer text is a slip, and a huge one would only keep the
+    // report busy.
+    if (text::Length(name.surname) > kLongestSurname) {
+        std::cerr << "姓氏只能是一到两个汉字\n";
+        return 1;
+    }
+    if (text::Length(name.givenName) > kLongestGivenName) {
+        std::cerr << "名字只能是一到三个汉字\n";
         return 1;
     }
     const BirthDateReading birth = ReadBirthDate(options.birth);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "evaluation/ToneSandhi.h"
 #include "text/Utf8Text.h"
@@ -58,6 +60,7 @@ std::optional<HomophoneStrength> StrengthOf(const std::vector<ReadCharacter>& na
 std::vector<HomophoneMatch> HomophonesOf(const std::vector<ReadCharacter>& name, const HomophoneList& list) {
     const HeardName heard = Hear(name);
     std::vector<HomophoneMatch> matches;
+    std::set<std::pair<std::string, const HomophoneWord*>> found;  // a run met twice is told once
     for (std::size_t first = 0; first < name.size(); ++first) {
         std::string hearing;
         for (std::size_t last = first; last < name.size() && last - first < list.LongestWord(); ++last) {
@@ -72,7 +75,7 @@ std::vector<HomophoneMatch> HomophonesOf(const std::vector<ReadCharacter>& name,
                 const std::optional<HomophoneStrength> strength = StrengthOf(name, heard, first, *word);
                 if (!strength) continue;
                 if (*strength == HomophoneStrength::Weak && list.IsException(characters, word->word)) continue;
-                matches.push_back({characters, word, *strength});
+                if (found.emplace(characters, word).second) matches.push_back({characters, word, *strength});
             }
         }
     }

@@ -28,7 +28,8 @@ struct HomophoneMatch {
 };
 
 // Strong matches first, then longer runs, then from the start of the name.
-// A weak match listed as an exception in the list is no match. The work
+// A weak match listed as an exception in the list is no match, and the same
+// characters matching the same word again are not listed again. The work
 // grows with the name's length times the longest word's, never faster.
 std::vector<HomophoneMatch> HomophonesOf(const std::vector<ReadCharacter>& name,
                                          const HomophoneList& list = CarriedHomophoneList());

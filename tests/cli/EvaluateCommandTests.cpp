@@ -35,7 +35,10 @@ TEST(EvaluateCommand, UserErrorsExitWithAMessage) {
         std::string arguments, message;
     } cases[] = {{"--surname ' ' --given 伟", "请填写姓氏"},
                  {"--surname 张 --given ''", "请填写名字"},
-                 {"--surname 张 --given 伟 --birth 1990/01/01", "出生日期应写作"}};
+                 {"--surname 张 --given 伟 --birth 1990/01/01", "出生日期应写作"},
+                 {"--surname 张王李 --given 伟", "姓氏只能是一到两个汉字"},
+                 {"--surname " + std::string(40000, 'a') + " --given 伟", "姓氏只能是一到两个汉字"},
+                 {"--surname 张 --given 浩然伟业", "名字只能是一到三个汉字"}};
     for (const Case& c : cases) {
         CliResult result = RunCli("evaluate " + c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;

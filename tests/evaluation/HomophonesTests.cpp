@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An excepted weak match is none; the same sounds in other characters are not excepted.
         MatchCase{"怀", "仁", {}}, MatchCase{"槐", "仁", {"槐仁≈坏人 weak"}},
         // A run inside a longer name, and the surname by its reading.
-        MatchCase{"范", "桶明", {"范桶≈饭桶 strong"}}, MatchCase{"李", "思远", {}}));
+        MatchCase{"范", "桶明", {"范桶≈饭桶 strong"}}, MatchCase{"李", "思远", {}},
+        // The same run twice is told once.
+        MatchCase{"范", "统范统", {"范统≈饭桶 strong"}}));
 
 TEST(HomophoneList, SkipsLinesOfAnyOtherShape) {
     EXPECT_EQ(Fixture().Words().size(), 10u);
