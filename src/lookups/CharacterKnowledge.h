@@ -18,6 +18,10 @@ struct CharacterKnowledge {
     SuitedSex sex;
     int level;                               // 1, 2 or 3
     std::vector<std::string_view> readings;  // with tone marks, the usual reading first
+    // The traditional form a name means where it is not the usual one (征 for
+    // 征, not 徵; 沖 for 冲); empty where the usual traditional form is meant.
+    // The grid tables count the character in this form.
+    std::string_view nameForm;
 };
 
 // The knowledge of one character, which lives as long as the program; null

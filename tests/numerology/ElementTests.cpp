@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
 #include "numerology/Luck.h"
@@ -46,9 +48,29 @@ TEST(Luck, GradesOfTheCarriedTable) {
     EXPECT_EQ(LuckOf(2), Luck::Bad);
     EXPECT_EQ(LuckOf(17), Luck::HalfGood);
     EXPECT_EQ(LuckOf(81), Luck::Good);
-    for (int outside : {0, -1, 82}) EXPECT_FALSE(LuckOf(outside).has_value()) << outside;
+    for (int outside : {0, -1, INT_MIN}) EXPECT_FALSE(LuckOf(outside).has_value()) << outside;
     EXPECT_EQ(LuckNamed("半吉"), Luck::HalfGood);
+}
+
+TEST(Luck, NumbersAboveEightyOneReadTheRowOfNMinusEighty) {
+    const struct {
+        int number, row;
+    } cases[] = {{81, 81}, {82, 2}, {94, 14}, {161, 81}, {162, 2}, {241, 81}, {1, 1}, {0, 0}, {-5, -5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TableNumberOf(c.number), c.row) << c.number;
+        EXPECT_EQ(LuckOf(c.number), LuckOf(c.row)) << c.number;
+    }
+    EXPECT_EQ(TableNumberOf(INT_MAX), (INT_MAX - 2) % 80 + 2);
     EXPECT_FALSE(LuckNamed("大吉").has_value());
+}
+
+TEST(Element, TheLastDigitOfANumberStandsForAnElement) {
+    const Element expected[] = {Element::Water, Element::Wood,  Element::Wood,  Element::Fire,  Element::Fire,
+                                Element::Earth, Element::Earth, Element::Metal, Element::Metal, Element::Water};
+    for (int number = -30; number <= 130; ++number) {
+        EXPECT_EQ(ElementOfLastDigit(number), expected[(number < 0 ? -number : number) % 10]) << number;
+    }
+    EXPECT_EQ(ElementOfLastDigit(INT_MIN), Element::Metal);  // ...648
 }
 
 TEST(BirthDate, CheckOfEveryField) {
