@@ -207,8 +207,8 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
-    // The calendar begins on 19 February 1901.
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {1901, 1, 1, 0, 0}));
+    // The calendar ends with 2150.
+    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {2151, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
     std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
                                       "八字：   \r\n",  "五行：\r\n", "纳音：\r\n"};
