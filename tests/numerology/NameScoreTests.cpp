@@ -61,7 +61,7 @@ TEST(NameScore, GridPointsComeFromTheGradeOfTheNumber) {
         {GridKind::Total, 10, 65},
         // Above 81 the grade of n - 80; below 1 none, and so no points.
         {GridKind::Total, 82, 65},
-        {GridKind::Person, 95, 65 - 5},
+        {GridKind::Person, 95, 100},  // 15 吉
         {GridKind::Person, 0, 0},
         {GridKind::Earth, -1, 0},
     };
