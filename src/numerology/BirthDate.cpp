@@ -3,7 +3,8 @@
 namespace velorin {
 
 bool IsRealBirthDate(const BirthDate& date) {
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month) &&
+    return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+           date.day <= DaysInMonth(date.year, date.month) &&
            date.hour >= 0 && date.hour <= 23 && date.minute >= 0 && date.minute <= 59;
 }
 

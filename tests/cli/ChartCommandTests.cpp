@@ -58,7 +58,7 @@ TEST(ChartCommand, MinutesAndTheYearsFrom1850To2150ReachTheCalendar) {
         CliResult result = RunCli(std::string("chart ") + outside);
         EXPECT_EQ(result.exitCode, 1) << outside;
         EXPECT_EQ(result.out, "") << outside;
-        EXPECT_EQ(result.err, "出生日期超出范围（1850—2150年）\n") << outside;
+        EXPECT_EQ(result.err, std::string(outside) + "：出生日期超出范围（1850—2150年）\n") << outside;
     }
 }
 
