@@ -3,6 +3,7 @@
 namespace velorin {
 
 bool IsRealBirthDate(const BirthDate& date) {
+    // A year box that reads 0 (empty, or not a number) holds no year at all.
     return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
            date.day <= DaysInMonth(date.year, date.month) &&
            date.hour >= 0 && date.hour <= 23 && date.minute >= 0 && date.minute <= 59;

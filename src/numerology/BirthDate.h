@@ -25,8 +25,7 @@ inline constexpr int kLastBirthYear = 2150;
 inline constexpr std::string_view kBirthDateMessage = "出生日期有误，请检查年、月、日、时";
 inline constexpr std::string_view kBirthYearRangeMessage = "出生日期超出范围（1850—2150年）";
 
-// A year from 1 (a year box that reads 0 holds no year), a month 1..12, a
-// day the month has, an hour 0..23 and a minute 0..59.
+// A month 1..12, a day the month has, an hour 0..23 and a minute 0..59.
 bool IsRealBirthDate(const BirthDate& date);
 
 // A real date in a year 1850..2150.
