@@ -81,7 +81,7 @@ const CommandRegistration kChart([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ChartOptions>();
     CLI::App* command =
         app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin and elements of moments");
-    command->add_option("MOMENT", options->moments, "YYYY-MM-DD or YYYY-MM-DDTHH (hour 0 when left out), China time")
+    command->add_option("MOMENT", options->moments, kBirthOptionHelp)
         ->required();
     command->add_flag("--json", options->json, "print one JSON object per moment");
     command->callback([options, &exitCode] { exitCode = ChartMoments(*options); });

@@ -1,4 +1,5 @@
-// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
+// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH[:MM]]] [--fixed 伟 --position 1]
+//   [--json] [--pdf FILE] [--html FILE]
 // The evaluation report of a name, in colour on a terminal; also saved as a
 // PDF or HTML page with the chart of the birth chart's elements.
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
 #include "cli/SoundJson.h"
@@ -27,6 +29,7 @@ constexpr std::size_t kLongestGivenName = 3;
 struct EvaluateOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
+    FixedOption fixed;
     bool json = false;
     std::string pdf, html;  // files to save the report in; empty for none
 };
@@ -92,7 +95,13 @@ int PrintReport(const EvaluateOptions& options) {
         std::cerr << birth.message << '\n';
         return 1;
     }
+    const FixedReading fixed = ReadFixedOption(options.fixed, name.givenName);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
+        return 1;
+    }
     name.givenCount = static_cast<int>(text::Length(name.givenName));
+    name.fixed = fixed.fixed;
     name.birthDate = *birth.date;
     const EvaluationReport report = BuildEvaluationReport(name);
     if (!options.pdf.empty() || !options.html.empty()) {
@@ -122,8 +131,9 @@ const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("evaluate", "姓名评测: the evaluation report of a name");
     command->add_option("--surname", options->surname, "surname")->required();
     command->add_option("--given", options->given, "given name")->required();
-    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    command->add_option("--birth", options->birth, kBirthOptionHelp)
         ->capture_default_str();
+    AddFixedOption(*command, options->fixed);
     command->add_flag("--json", options->json, "print one JSON object");
     command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file");
     command->add_option("--html", options->html, "also save the report with its element chart as an HTML page");

@@ -1,4 +1,5 @@
 // velorin-cli favourites add --surname 张 --given 浩然 [--birth …] [--sex 男|女] [--note …]
+//   [--fixed 浩 --position 1]
 // velorin-cli favourites list | remove --name 张浩然 | export --csv FILE
 // Each takes [--db FILE]; without it they work on the window's own store.
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/QtRuntime.h"
 #include "favourites/FavouriteColumns.h"
 #include "favourites/FavouriteStore.h"
@@ -20,6 +22,7 @@ namespace {
 struct FavouritesOptions {
     std::string db;
     std::string surname, given, birth = BirthOptionText(kDefaultBirthDate), sex = "男", note;
+    FixedOption fixed;
     std::string name;
     std::string csv;
 };
@@ -44,6 +47,9 @@ int Add(const FavouritesOptions& options) {
     if (name.givenName.empty()) return std::cerr << "请填写名字\n", 1;
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) return std::cerr << birth.message << '\n', 1;
+    const FixedReading fixed = ReadFixedOption(options.fixed, name.givenName);
+    if (!fixed.message.empty()) return std::cerr << fixed.message << '\n', 1;
+    name.fixed = fixed.fixed;
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     name.birthDate = *birth.date;
     favourite.sex = options.sex;
@@ -108,10 +114,11 @@ const CommandRegistration kFavourites([](CLI::App& app, int& exitCode) {
     CLI::App* add = command->add_subcommand("add", "keep a name");
     add->add_option("--surname", options->surname, "surname")->required();
     add->add_option("--given", options->given, "given name")->required();
-    add->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    add->add_option("--birth", options->birth, kBirthOptionHelp)
         ->capture_default_str();
     add->add_option("--sex", options->sex, "男 or 女")->check(CLI::IsMember({"男", "女"}))->capture_default_str();
     add->add_option("--note", options->note, "a note");
+    AddFixedOption(*add, options->fixed);
     addDb(add);
     add->callback([options, &exitCode] { exitCode = Add(*options); });
 

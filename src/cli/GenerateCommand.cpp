@@ -1,5 +1,5 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
-//   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH] [--threshold 75]
+//   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH[:MM]] [--threshold 75]
 //   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
 // listed name as "张浩然[86分]", or one JSON object.

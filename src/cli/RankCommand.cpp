@@ -1,5 +1,5 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
-//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH] [--top 100]
+//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH[:MM]] [--top 100]
 //   [--library FILE] [--json]
 // Every name the character library can make, scored as a generation run
 // scores it, best first: each entry alone, or every ordered pair of entries.

@@ -17,7 +17,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->check(CLI::Range(1, mostCharacters))
         ->needs(fixed)
         ->capture_default_str();
-    command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    command.add_option("--birth", options.birth, kBirthOptionHelp)
         ->capture_default_str();
     command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne");
 }

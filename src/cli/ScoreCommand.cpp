@@ -1,4 +1,4 @@
-// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH]]
+// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH[:MM]]]
 //   [--lacking "木  火  "] [--fixed 浩 --position 1] [--json]
 // The score of a name, the same as in the lists and the report, with its
 // grids, points, base score and birth-date term.
@@ -12,6 +12,7 @@
 #include "birthchart/ElementBalance.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
 #include "numerology/NameScore.h"
@@ -24,8 +25,7 @@ struct ScoreOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
     std::optional<std::string> lacking;
-    std::optional<std::string> fixed;
-    int position = 1;
+    FixedOption fixed;
     bool json = false;
 };
 
@@ -41,8 +41,9 @@ int PrintScore(const ScoreOptions& options) {
         std::cerr << "名字应为1到3个字\n";
         return 1;
     }
-    if (options.fixed && options.fixed->empty()) {
-        std::cerr << "请填写固定字\n";
+    const FixedReading fixed = ReadFixedOption(options.fixed, given);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
         return 1;
     }
     const BirthDateReading birth = ReadBirthDate(options.birth);
@@ -61,8 +62,7 @@ int PrintScore(const ScoreOptions& options) {
     NameToScore name;
     name.surname = surname;
     name.givenName = given;
-    // A position beyond the given name means its last place, as a run composes it.
-    if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
+    if (fixed.fixed) name.fixedPosition = fixed.fixed->position;
     name.birthDate = *birth.date;
     name.lackingElement = lacking->First();
     const NameScore result = ScoreName(name);
@@ -105,14 +105,10 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     command->add_option("--surname", options->surname, "surname")->required();
     command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
     command
-        ->add_option("--birth", options->birth,
-                     "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
+        ->add_option("--birth", options->birth, std::string(kBirthOptionHelp) + "; its chart says what lacks")
         ->capture_default_str();
     command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
-    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
-    command->add_option("--position", options->position, "position of the fixed character")
-        ->check(CLI::Range(1, 3))
-        ->needs(fixed);
+    AddFixedOption(*command, options->fixed);
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });
 });

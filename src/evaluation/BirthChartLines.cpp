@@ -19,9 +19,9 @@ std::string NayinOf(const std::optional<FourPillars>& pillars, CyclePair FourPil
 
 }  // namespace
 
-BirthChartLines BirthChartLinesOf(const DateTime& moment) {
+BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment) {
     BirthChartLines chart;
-    chart.pillars = FourPillarsOf(moment);
+    if (moment) chart.pillars = FourPillarsOf(*moment);
     chart.balance = ElementBalanceOf(chart.pillars);
     const auto& p = chart.pillars;
     const std::string y = NameOf(p, &FourPillars::year), m = NameOf(p, &FourPillars::month),
@@ -31,7 +31,7 @@ BirthChartLines BirthChartLinesOf(const DateTime& moment) {
         text::TrimBlanks(NayinOf(p, &FourPillars::year) + " " + NayinOf(p, &FourPillars::month) + " " +
                          NayinOf(p, &FourPillars::day) + " " + NayinOf(p, &FourPillars::hour));
     chart.calendar = {
-        "属相：" + std::string(ZodiacOf(moment)) + "\r\n",
+        "属相：" + std::string(moment ? ZodiacOf(*moment) : std::string_view()) + "\r\n",
         "四柱：" + y + "年 " + m + "月 " + d + "日 " + h + "时\r\n",
         "八字：" + y + " " + m + " " + d + " " + h + "\r\n",
         "五行：" + elements + "\r\n",

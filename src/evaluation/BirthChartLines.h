@@ -21,9 +21,9 @@ struct BirthChartLines {
     std::array<std::string, 4> balanceLines;
 };
 
-// A moment the calendar does not cover gives empty pillars, and then every
-// element is lacking.
-BirthChartLines BirthChartLinesOf(const DateTime& moment);
+// No moment, or one the calendar does not cover, gives empty pillars, and
+// then every element is lacking.
+BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment);
 
 // The elements of the eight characters, each followed by a comma: "木,水,火,木,土,土,金,火,".
 std::string ElementText(const ElementBalance& balance);

@@ -120,8 +120,8 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{"请填写姓氏", true};
         return start;
     }
-    if (!IsValidBirthDate(request.birthDate)) {
-        start.message = StartMessage{std::string(kBirthDateMessage), true};
+    if (const std::string_view problem = BirthDateProblem(request.birthDate); !problem.empty()) {
+        start.message = StartMessage{std::string(problem), true};
         return start;
     }
 

@@ -22,6 +22,15 @@ std::optional<Element> ElementNamed(std::string_view text) {
     return std::nullopt;
 }
 
+Element ElementOfLastDigit(int number) {
+    // Digits 1 2 3 4 5 6 7 8 9 0 in pairs: 木 火 土 金 水.
+    static constexpr std::array<Element, 10> kByDigit = {Element::Water, Element::Wood,  Element::Wood,  Element::Fire,
+                                                         Element::Fire,  Element::Earth, Element::Earth, Element::Metal,
+                                                         Element::Metal, Element::Water};
+    const long long magnitude = number < 0 ? -static_cast<long long>(number) : number;
+    return kByDigit[static_cast<std::size_t>(magnitude % 10)];
+}
+
 std::optional<Element> ElementSet::First() const {
     for (Element element : kElementOrder) {
         if (Contains(element)) return element;

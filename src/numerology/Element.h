@@ -20,6 +20,11 @@ std::string_view ElementName(Element element);
 // The element a text names: one element character, blanks around it allowed.
 std::optional<Element> ElementNamed(std::string_view text);
 
+// The element the last digit of a number stands for in name numerology:
+// 1 and 2 木, 3 and 4 火, 5 and 6 土, 7 and 8 金, 9 and 0 水 (the digit of
+// the number's absolute value).
+Element ElementOfLastDigit(int number);
+
 // Counts indexed by element, in the order 金 木 水 火 土.
 using ElementCounts = std::array<int, 5>;
 

@@ -11,12 +11,13 @@ namespace velorin::ui {
 
 namespace {
 
-// "出生时间：2016年5月5日5时", or "出生时间：无" before any run stored a date.
+// "出生时间：2016年5月5日5时", with its minutes when there are any
+// ("…16时50分"), or "出生时间：无" before any run stored a date.
 std::string MomentLine(const std::optional<BirthDate>& date) {
     using text::IntegerText;
     if (!date) return "出生时间：无\r\n";
     return "出生时间：" + IntegerText(date->year) + "年" + IntegerText(date->month) + "月" + IntegerText(date->day) +
-           "日" + IntegerText(date->hour) + "时\r\n";
+           "日" + IntegerText(date->hour) + "时" + (date->minute != 0 ? IntegerText(date->minute) + "分" : "") + "\r\n";
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const std::opti
     layout->addWidget(box);
 
     // Without a stored date the chart is the empty one of no moment.
-    const BirthChartLines chart = BirthChartLinesOf(chartBirthDate ? MomentOf(*chartBirthDate) : DateTime());
+    const BirthChartLines chart =
+        BirthChartLinesOf(chartBirthDate ? std::optional<DateTime>(MomentOf(*chartBirthDate)) : std::nullopt);
     AppendColouredText(box, MomentLine(chartBirthDate), kBlue);
     for (const std::string& line : chart.calendar) AppendColouredText(box, line, kBlue);
     for (const std::string& line : chart.balanceLines) AppendColouredText(box, line, kBlue);

@@ -21,8 +21,11 @@ TEST(BirthChartLines, ElementBalanceAsText) {
     EXPECT_EQ(FavourableElementLine({}), "此喜用神：生辰八字不缺\r\n");
 }
 
-TEST(BirthChartLines, AMomentOutsideTheCalendarGivesTheEmptyChart) {
-    const BirthChartLines chart = BirthChartLinesOf(DateTime());
+TEST(BirthChartLines, NoMomentOrOneOutsideTheCalendarGivesTheEmptyChart) {
+    const BirthChartLines none = BirthChartLinesOf(std::nullopt);
+    const BirthChartLines chart = BirthChartLinesOf(DateTime::FromParts(2151, 1, 1, 0));
+    EXPECT_EQ(none.calendar, chart.calendar);
+    EXPECT_EQ(none.balanceLines, chart.balanceLines);
     EXPECT_FALSE(chart.pillars.has_value());
     std::string text;
     for (const std::string& line : chart.calendar) text += line;
@@ -37,7 +40,7 @@ TEST(BirthChartLines, LunarDateWithItsLeapMonth) {
     EXPECT_EQ(LunarDateText({2020, 4, 10, true}), "2020年闰4月10日");
     EXPECT_EQ(LunarDateText({2020, 4, 10, false}), "2020年4月10日");
     EXPECT_EQ(LunarDateLine(DateTime::FromParts(2020, 6, 1, 12)), "农历日期：2020年闰4月10日");
-    EXPECT_EQ(LunarDateLine(DateTime()), "农历日期：");
+    EXPECT_EQ(LunarDateLine(DateTime::FromParts(1849, 12, 31, 23)), "农历日期：");
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"五行缺：\r\n", kBlue},
         {"此喜用神：生辰八字不缺\r\n", kBlue},
         {"五格：天格(12) 人格(22) 地格(12) 外格(2) 总格(22)\r\n", kBlue},
-        {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
+        {"三才：天才(12 木)→人才(22 木)→地才(12 木)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
     ASSERT_EQ(report.lines.size(), 34u);
@@ -83,7 +83,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
     EXPECT_EQ(report.lines[33], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
-TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
+TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndCountsItsMiddleInTheEarthGrid) {
     EvaluationReport report = BuildEvaluationReport(Request("张", "书伟嘉"));
     std::vector<std::string> texts = Texts(report);
     ASSERT_EQ(texts.size(), 30u);
@@ -91,8 +91,9 @@ TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMid
     // The tones stand for names of every length.
     EXPECT_EQ(texts[10], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
     EXPECT_EQ(texts[11], "五行： 土,火,火,水,火,木,金,木,\r\n");
-    // 书 10, 伟 11 and 嘉 14 strokes: the middle character makes the outer grid only.
-    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(12) 总格(35)\r\n");
+    // 张 11, 书 10, 伟 11, 嘉 14: 地格 and 总格 count every character, 外格 is
+    // 天格 + 地格 − 人格 (嘉 + 伟 + 1).
+    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(35) 外格(26) 总格(46)\r\n");
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
@@ -104,11 +105,11 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     EXPECT_EQ(texts[11], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
     EXPECT_EQ(texts[12], "名字笔画：15-17—8\r\n");
     EXPECT_EQ(texts[13], "名字五行：土-土—水\r\n");
-    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; a
-    // one-character given name has the outer grid 2.
-    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(2) 总格(40)\r\n");
+    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; the
+    // outer grid of a compound surname and a one-character given name is 欧 + 1.
+    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(16) 总格(40)\r\n");
     ASSERT_NE(grids, texts.end());
-    EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
+    EXPECT_EQ(grids[1], "三才：天才(32 木)→人才(25 土)→地才(9 水)\r\n\r\n\r\n");
 }
 
 TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegistrationMayRefuseFirst) {
@@ -212,8 +213,8 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
-    // The calendar begins on 19 February 1901.
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {1901, 1, 1, 0, 0}));
+    // The calendar ends with 2150.
+    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {2151, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
     std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
                                       "八字：   \r\n",  "五行：\r\n", "纳音：\r\n"};

@@ -104,7 +104,7 @@ TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
     BirthChartLines chart = BirthChartLinesOf(MomentOf(date));
     std::vector<std::string> blocks = BlocksOf(*Find<QTextEdit>(*window, "生辰八字超级编辑框"));
     ASSERT_EQ(blocks.size(), 11u);
-    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时");
+    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时30分");
     EXPECT_EQ(blocks[1], "属相：蛇");
     EXPECT_EQ(blocks[2], "四柱：己巳年 丙子月 丙寅日 甲午时");
     EXPECT_EQ(blocks[9] + "\r\n", chart.balanceLines[3]);
