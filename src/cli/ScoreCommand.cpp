@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "birthchart/ElementBalance.h"
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -111,7 +112,7 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
     CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
     command->add_option("--position", options->position, "position of the fixed character")
-        ->check(CLI::Range(1, 3))
+        ->check(WholeNumberIn(1, 3))
         ->needs(fixed);
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -21,6 +23,7 @@ constexpr int kSchemaVersion = 1;
 // How long a write waits for another program (the window or velorin-cli)
 // that holds the file.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+constexpr int kBusyRetryMilliseconds = 10;
 
 const char* const kCreateSchema = R"(
 CREATE TABLE IF NOT EXISTS favourites (
@@ -131,8 +134,11 @@ constexpr qint64 kNearlyFullBytes = 256 * 1024;
 
 QString ReasonOf(const QSqlError& error, const QString& path) {
     const int code = SqliteCodeOf(error);
-    if (code == kSqliteIoError && QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() < kNearlyFullBytes)
-        return SqliteReason(kSqliteFull);
+    if (code == kSqliteIoError) {
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.isReady() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kNearlyFullBytes)
+            return SqliteReason(kSqliteFull);
+    }
     return SqliteReason(code);
 }
 
@@ -157,6 +163,20 @@ std::optional<OpenFailure> Run(QSqlDatabase& database, const QString& statement,
         *value = query.value(0);
     }
     return std::nullopt;
+}
+
+// Changing the journal mode does not wait for other programs as statements
+// do (SQLite answers "busy" at once): it is tried again until the wait is over.
+std::optional<OpenFailure> UseWriteAheadLog(QSqlDatabase& database) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery query(database);
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) return std::nullopt;
+        if (SqliteCodeOf(query.lastError()) != kSqliteBusy || waited.elapsed() > kBusyTimeoutMilliseconds)
+            return FailureOf(query.lastError(), database.databaseName());
+        QThread::msleep(kBusyRetryMilliseconds);
+    }
 }
 
 // Makes sure the file is a healthy store of our schema, creating the schema
@@ -188,7 +208,7 @@ std::optional<OpenFailure> PrepareWritable(QSqlDatabase& database) {
         Run(database, QStringLiteral("ROLLBACK"));
         return failure;
     }
-    return Run(database, QStringLiteral("PRAGMA journal_mode=WAL"));
+    return UseWriteAheadLog(database);
 }
 
 // A store of our schema that can at least be read.

@@ -8,6 +8,7 @@
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/EvaluationReport.h"
+#include "printout/PdfTextMap.h"
 #include "printout/ReportColour.h"
 #include "printout/SaveFile.h"
 #include "printout/SongFont.h"
@@ -97,7 +98,7 @@ std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& c
             QPageLayout::Millimeter));
         PrintReport(content, writer);
     }
-    return SaveFile(path, pdf);
+    return SaveFile(path, WithIdeographsInTextMaps(pdf));
 }
 
 std::optional<QString> SaveReportHtml(const QString& path, const ReportContent& content) {

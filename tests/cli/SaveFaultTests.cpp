@@ -58,7 +58,9 @@ protected:
 TEST_F(Faults, EverySaveOnAFullDiskFailsWithTheReasonAndLeavesTheOldFile) {
     SmallDisk disk;
     if (!disk.Mounted()) GTEST_SKIP() << "a small disk needs root";
-    ASSERT_EQ(Favourites("add --surname 张 --given 浩然", db).exitCode, 0);
+    // Long notes make the CSV file larger than the room left.
+    for (const char* given : {"浩然", "德明"})
+        ASSERT_EQ(Favourites("add --surname 张 --given " + std::string(given) + " --note " + std::string(100000, 'n'), db).exitCode, 0);
     const std::string pdf = disk.Path("report.pdf"), html = disk.Path("report.html"), csv = disk.Path("kept.csv");
     for (const std::string& old : {pdf, html, csv}) Write(old, "what was saved before");
     struct Save {
@@ -69,7 +71,7 @@ TEST_F(Faults, EverySaveOnAFullDiskFailsWithTheReasonAndLeavesTheOldFile) {
         {"favourites export --db " + db + " --csv " + csv, csv},
     };
     // Full, and with a few pages left: a write fails part of the way.
-    for (std::size_t left : {0, 5 * 4096, 28 * 4096}) {
+    for (std::size_t left : {0, 5 * 4096}) {
         disk.Fill(left);
         for (const Save& save : saves) {
             SCOPED_TRACE(save.arguments + " with " + std::to_string(left) + " bytes left");

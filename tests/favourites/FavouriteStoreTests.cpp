@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "../SmallDisk.h"
@@ -293,16 +294,19 @@ TEST(FavouriteStoreCreation, FourProgramsAtOnceKeepEveryRowAndRenameNothing) {
             {
                 FavouriteStore::Opening opening = FavouriteStore::Open(at);
                 Favourite favourite = MakeFavourite("明" + std::to_string(i));
-                if (!opening.store || !opening.message.isEmpty()) result = 1;
+                if (!opening.store || !opening.message.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", opening.message.toUtf8().constData());
+                    result = 1;
+                }
                 else if (opening.store->Add(favourite) != FavouriteStore::Addition::Added) result = 2;
             }
             _exit(result);
         }
+        int statuses[kPrograms];
+        for (int i = 0; i < kPrograms; ++i) waitpid(programs[i], &statuses[i], 0);
         for (int i = 0; i < kPrograms; ++i) {
-            int status = -1;
-            waitpid(programs[i], &status, 0);
-            ASSERT_TRUE(WIFEXITED(status)) << "round " << round;
-            ASSERT_EQ(WEXITSTATUS(status), 0) << "round " << round << ", program " << i;
+            ASSERT_TRUE(WIFEXITED(statuses[i])) << "round " << round;
+            ASSERT_EQ(WEXITSTATUS(statuses[i]), 0) << "round " << round << ", program " << i;
         }
         ASSERT_EQ(FavouriteStore::Open(at).store->All().size(), std::size_t{kPrograms}) << "round " << round;
         ASSERT_EQ(FolderNames(at).filter("unusable"), QStringList()) << "round " << round;
