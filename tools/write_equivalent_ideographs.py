@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/EquivalentIdeographs.txt: every CJK radical and stroke with the
-unified ideograph it stands for, one pair a line ("⺒ 巳"), in code order.
+unified ideograph it stands for, one pair a line ("⺒ 巳"), in code order, and
+the few marks that CJK fonts draw with the glyph of a mark the report writes.
 
 Source: EquivalentUnifiedIdeograph.txt of the Unicode Character Database, in
 the Debian package unicode-data (/usr/share/unicode).
@@ -11,6 +12,11 @@ import argparse
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+# Marks of the report (the full-width tilde of "12月22日～1月20日") whose glyph
+# CJK fonts also give to a mark of a lower code point (the wave dash 〜).
+SAME_GLYPH_MARKS = [("\u301c", "\uff5e")]
 
 
 def pairs(source):
@@ -30,7 +36,7 @@ def main():
     parser.add_argument("--output", default=os.path.join(ROOT, "data", "EquivalentIdeographs.txt"))
     arguments = parser.parse_args()
     with open(os.path.join(arguments.unicode, "EquivalentUnifiedIdeograph.txt"), encoding="utf-8") as source:
-        lines = sorted(f"{radical} {ideograph}\n" for radical, ideograph in pairs(source))
+        lines = sorted(f"{shown} {written}\n" for shown, written in [*pairs(source), *SAME_GLYPH_MARKS])
     with open(arguments.output, "w", encoding="utf-8", newline="\n") as output:
         output.writelines(lines)
 

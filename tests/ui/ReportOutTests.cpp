@@ -78,7 +78,8 @@ TEST_F(ReportOutTest, SavedPdfHoldsTheReportsTextInAnEmbeddedChineseFontAndTheCh
     NameOrigin name{"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 0}};
     QString page = QStringLiteral("张伟 姓名评测报告");
     for (const ColouredLine& line : printout::ReportContentOf(name).lines) page += QString::fromStdString(line.text);
-    EXPECT_EQ(WithoutBlanks(OutputOf("pdftotext", {pdf, "-"})).toStdString(), WithoutBlanks(page).toStdString());
+    // (-raw: in the order drawn, a line that ends in "-" not joined to the next.)
+    EXPECT_EQ(WithoutBlanks(OutputOf("pdftotext", {"-raw", pdf, "-"})).toStdString(), WithoutBlanks(page).toStdString());
     const QString fonts = OutputOf("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("CJK")) << fonts.toStdString();
     for (const QString& font : fonts.split('\n', Qt::SkipEmptyParts).mid(2)) {
