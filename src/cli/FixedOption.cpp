@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/ArgumentRules.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
@@ -10,7 +11,7 @@ namespace velorin::cli {
 void AddFixedOption(CLI::App& command, FixedOption& option) {
     CLI::Option* fixed = command.add_option("--fixed", option.character, "fixed character (辈分字) of the name");
     command.add_option("--position", option.position, "position of the fixed character")
-        ->check(CLI::Range(1, 3))
+        ->check(WholeNumberIn(1, 3))
         ->needs(fixed);
 }
 

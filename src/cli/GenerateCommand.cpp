@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -111,7 +112,7 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
         ->capture_default_str();
     command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
-        ->check(CLI::Range(1, kNameLimit))
+        ->check(WholeNumberIn(1, kNameLimit))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
     command->add_flag("--sourced", options->sourced, "只取有出处的名字: only names with a classical source");

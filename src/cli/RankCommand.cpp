@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -61,7 +62,7 @@ const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("rank", "全部排名: every name the library makes, best first");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "names to print, best first")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberIn(1))
         ->capture_default_str();
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });

@@ -1,5 +1,7 @@
 #include "cli/RunOptions.h"
 
+#include "cli/ArgumentRules.h"
+
 #include "platform/System.h"
 
 namespace velorin::cli {
@@ -10,11 +12,11 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->check(CLI::IsMember({"男", "女"}))
         ->capture_default_str();
     command.add_option("--count", options.count, "given-name characters")
-        ->check(CLI::Range(1, mostCharacters))
+        ->check(WholeNumberIn(1, mostCharacters))
         ->capture_default_str();
     CLI::Option* fixed = command.add_option("--fixed", options.fixed, "fixed character (辈分字) of every name");
     command.add_option("--position", options.position, "position of the fixed character")
-        ->check(CLI::Range(1, mostCharacters))
+        ->check(WholeNumberIn(1, mostCharacters))
         ->needs(fixed)
         ->capture_default_str();
     command.add_option("--birth", options.birth, kBirthOptionHelp)

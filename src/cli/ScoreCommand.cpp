@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "birthchart/ElementBalance.h"
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedOption.h"

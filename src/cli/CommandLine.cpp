@@ -1,0 +1,48 @@
+#include "cli/CommandLine.h"
+
+#include <iostream>
+
+#include "cli/ArgumentRules.h"
+#include "cli/CommandRegistry.h"
+
+namespace velorin::cli {
+
+std::vector<CommandInstaller>& Commands() {
+    static std::vector<CommandInstaller> commands;
+    return commands;
+}
+
+std::unique_ptr<CLI::App> MakeApplication(int& exitCode) {
+    auto app = std::make_unique<CLI::App>("Velorin — 宝宝取名与姓名评测 (command line)", "velorin-cli");
+    app->set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION);
+    app->require_subcommand(1);
+    for (const auto& install : Commands()) install(*app, exitCode);
+    ApplyArgumentRules(*app);
+    return app;
+}
+
+int RunApplication(CLI::App& app, const int& exitCode, int argc, const char* const* argv) {
+    if (!ArgumentsAreUtf8(argc, argv)) {
+        std::cerr << kInvalidTextMessage << '\n';
+        return 1;
+    }
+    if (const std::optional<std::string> unknown = UnknownCommand(app, argc, argv)) {
+        std::cerr << "velorin-cli: 没有命令 " << *unknown << '\n' << app.help();
+        return 2;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << app.version() << '\n';
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "velorin-cli: " << error.what() << '\n' << app.help();
+        return 2;
+    }
+    return exitCode;
+}
+
+}  // namespace velorin::cli
