@@ -95,4 +95,13 @@ DayMaster DayMasterOf(const FourPillars& pillars) {
     return master;
 }
 
+FavourableFit FitOf(const DayMaster& master, ElementSet nameElements) {
+    const bool favourable =
+        nameElements.Contains(master.favourable[0]) || nameElements.Contains(master.favourable[1]);
+    const bool unfavourable = nameElements.Contains(master.unfavourable);
+    if (favourable && !unfavourable) return FavourableFit::Matches;
+    if (!favourable && unfavourable) return FavourableFit::DoesNotMatch;
+    return FavourableFit::Partly;
+}
+
 }  // namespace velorin

@@ -17,6 +17,7 @@
 // elements it generates (食伤), restrains (财) and is restrained by (官杀).
 // 忌神: the most present element of the other side. Ties go in the order
 // 食伤, 财, 官杀 and 印, 比劫.
+#include <cstdint>
 #include <array>
 #include <string_view>
 
@@ -61,5 +62,13 @@ struct DayMaster {
 };
 
 DayMaster DayMasterOf(const FourPillars& pillars);
+
+enum class FavourableFit : std::uint8_t { Matches, Partly, DoesNotMatch };
+
+// How the elements of a name's characters meet the chart: they match (相合)
+// when they hold a 喜用神 element and not the 忌神, do not match (不合) when
+// they hold no 喜用神 element but the 忌神, and match in part (部分相合)
+// otherwise.
+FavourableFit FitOf(const DayMaster& master, ElementSet nameElements);
 
 }  // namespace velorin

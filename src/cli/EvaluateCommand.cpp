@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/BirthOption.h"
+#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
@@ -92,6 +93,11 @@ int PrintReport(const EvaluateOptions& options) {
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
+        const BirthChartLines chart = BirthChartLinesOf(MomentOf(name.birthDate));
+        result.update(DayMasterJson(chart));
+        if (chart.dayMaster) {
+            result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
+        }
         PrintJsonLine(result);
         return 0;
     }

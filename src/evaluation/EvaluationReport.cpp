@@ -54,6 +54,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     blue("姓名（繁体）：" + writtenSurname + ToTraditional(name.givenName) + "\r\n");
     blue(LunarDateLine(birthMoment) + "\r\n");
     for (const std::string& line : chart.calendar) blue(line);
+    for (const std::string& line : chart.dayMasterLines) blue(line);
 
     // The character lines are written for given names of one or two
     // characters; the surname is read, counted and given its element as the
@@ -77,6 +78,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
 
     for (const std::string& line : chart.balanceLines) blue(line);
+    if (chart.dayMaster) blue(FavourableFitLine(FitOf(*chart.dayMaster, GivenNameElements(name.givenName))) + "\r\n");
     lines.push_back(GridLine(grids));
     lines.push_back(TalentLine(grids));
     heading("五格释义");

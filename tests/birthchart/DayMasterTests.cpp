@@ -72,5 +72,22 @@ TEST(DayMaster, LevelBoundariesBelongToTheStrongerLevel) {
     EXPECT_EQ(StrengthLevelName(L::Strong), "身强");
 }
 
+TEST(DayMaster, FitOfANameByTheElementsItsCharactersCarry) {
+    DayMaster master;
+    master.favourable = {E::Water, E::Wood};
+    master.unfavourable = E::Metal;
+    const auto set = [](std::initializer_list<Element> elements) {
+        ElementSet result;
+        for (Element element : elements) result.Insert(element);
+        return result;
+    };
+    EXPECT_EQ(FitOf(master, set({E::Wood})), FavourableFit::Matches);
+    EXPECT_EQ(FitOf(master, set({E::Water, E::Earth})), FavourableFit::Matches);
+    EXPECT_EQ(FitOf(master, set({E::Water, E::Metal})), FavourableFit::Partly);
+    EXPECT_EQ(FitOf(master, set({E::Fire, E::Earth})), FavourableFit::Partly);
+    EXPECT_EQ(FitOf(master, set({})), FavourableFit::Partly);
+    EXPECT_EQ(FitOf(master, set({E::Metal, E::Earth})), FavourableFit::DoesNotMatch);
+}
+
 }  // namespace
 }  // namespace velorin
