@@ -96,8 +96,7 @@ DayMaster DayMasterOf(const FourPillars& pillars) {
 }
 
 FavourableFit FitOf(const DayMaster& master, ElementSet nameElements) {
-    const bool favourable =
-        nameElements.Contains(master.favourable[0]) || nameElements.Contains(master.favourable[1]);
+    const bool favourable = nameElements.Contains(master.favourable[0]) || nameElements.Contains(master.favourable[1]);
     const bool unfavourable = nameElements.Contains(master.unfavourable);
     if (favourable && !unfavourable) return FavourableFit::Matches;
     if (!favourable && unfavourable) return FavourableFit::DoesNotMatch;

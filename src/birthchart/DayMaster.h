@@ -17,8 +17,8 @@
 // elements it generates (食伤), restrains (财) and is restrained by (官杀).
 // 忌神: the most present element of the other side. Ties go in the order
 // 食伤, 财, 官杀 and 印, 比劫.
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "birthchart/Calendar.h"
@@ -52,7 +52,7 @@ struct DayMaster {
     ElementPoints points{};  // every character of the chart but the day stem
     int supportTenths = 0;   // of kChartPointTenths
     StrengthLevel level = StrengthLevel::Weak;
-    std::array<Element, 2> favourable{};  // 喜用神, the first the more helpful
+    std::array<Element, 2> favourable{};    // 喜用神, the first the more helpful
     Element unfavourable = Element::Metal;  // 忌神
 
     Element DayElement() const { return ElementOf(stem); }

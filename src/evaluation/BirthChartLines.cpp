@@ -61,8 +61,7 @@ BirthChartLines BirthChartLinesOf(const DateTime& moment) {
     if (chart.balance.lacking.Empty()) chart.balanceLines.emplace_back(kNothingLackingLine);
     if (p) {
         const DayMaster& master = chart.dayMaster.emplace(DayMasterOf(*p));
-        chart.dayMasterLines = {DayMasterLine(master) + "\r\n", TenGodsLine(*p) + "\r\n",
-                                HiddenStemsLine(*p) + "\r\n"};
+        chart.dayMasterLines = {DayMasterLine(master) + "\r\n", TenGodsLine(*p) + "\r\n", HiddenStemsLine(*p) + "\r\n"};
         chart.balanceLines.push_back(FavourableLine(master) + "\r\n");
         chart.balanceLines.push_back(UnfavourableLine(master) + "\r\n");
         chart.balanceLines.push_back(std::string(kFavourableMethodNote) + "\r\n");
@@ -131,7 +130,9 @@ std::string FavourableLine(const DayMaster& master) {
            std::string(ElementName(master.favourable[1])) + "（扶抑法）";
 }
 
-std::string UnfavourableLine(const DayMaster& master) { return "忌神：" + std::string(ElementName(master.unfavourable)); }
+std::string UnfavourableLine(const DayMaster& master) {
+    return "忌神：" + std::string(ElementName(master.unfavourable));
+}
 
 std::string_view FavourableFitName(FavourableFit fit) {
     switch (fit) {

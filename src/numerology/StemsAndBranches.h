@@ -23,7 +23,9 @@ enum class Polarity : std::uint8_t { Yang, Yin };
 inline constexpr int IndexOf(Stem stem) { return static_cast<int>(stem); }
 inline constexpr int IndexOf(Branch branch) { return static_cast<int>(branch); }
 // The stem and branch counted 0..9 and 0..11 (any whole number, taken round the cycle).
-inline constexpr Stem StemNumbered(int index) { return static_cast<Stem>(((index % kStemCount) + kStemCount) % kStemCount); }
+inline constexpr Stem StemNumbered(int index) {
+    return static_cast<Stem>(((index % kStemCount) + kStemCount) % kStemCount);
+}
 inline constexpr Branch BranchNumbered(int index) {
     return static_cast<Branch>(((index % kBranchCount) + kBranchCount) % kBranchCount);
 }

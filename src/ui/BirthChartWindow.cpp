@@ -45,7 +45,8 @@ QTableWidget* PillarTable(const std::optional<FourPillars>& pillars) {
     for (int column = 0; column < kPillarCount; ++column) {
         const CyclePair& pillar = columns[static_cast<std::size_t>(column)];
         std::string hidden;
-        for (Stem stem : HiddenStemsOf(pillar.Branch())) hidden.append(hidden.empty() ? "" : " ").append(StemName(stem));
+        for (Stem stem : HiddenStemsOf(pillar.Branch()))
+            hidden.append(hidden.empty() ? "" : " ").append(StemName(stem));
         const std::array<std::string, 5> cells = {
             std::string(StemName(pillar.Stem())) + std::string(ElementName(pillar.StemElement())),
             std::string(BranchName(pillar.Branch())) + std::string(ElementName(pillar.BranchElement())),

@@ -45,7 +45,8 @@ TEST(DayMaster, StrengthAndFavourableElementsOfWorkedCharts) {
         const DateTime moment = MomentOf(chart.birth);
         const std::optional<FourPillars> pillars = FourPillarsOf(moment);
         ASSERT_TRUE(pillars.has_value());
-        const std::string names = pillars->year.Name() + pillars->month.Name() + pillars->day.Name() + pillars->hour.Name();
+        const std::string names =
+            pillars->year.Name() + pillars->month.Name() + pillars->day.Name() + pillars->hour.Name();
         SCOPED_TRACE(names);
         ASSERT_EQ(names, chart.pillars);
         EXPECT_EQ(LunarDateOf(moment)->leap, chart.leapMonth);
@@ -64,7 +65,7 @@ TEST(DayMaster, StrengthAndFavourableElementsOfWorkedCharts) {
 
 TEST(DayMaster, LevelBoundariesBelongToTheStrongerLevel) {
     const std::pair<int, StrengthLevel> cases[] = {
-        {0, L::Weak},          {27, L::Weak},          {28, L::RatherWeak}, {39, L::RatherWeak},
+        {0, L::Weak},          {27, L::Weak},         {28, L::RatherWeak}, {39, L::RatherWeak},
         {40, L::RatherStrong}, {51, L::RatherStrong}, {52, L::Strong},     {80, L::Strong},
     };
     for (auto [tenths, level] : cases) EXPECT_EQ(StrengthLevelOf(tenths), level) << tenths;

@@ -83,8 +83,7 @@ TEST(ChartCommand, JsonCarriesTheDayMasterItsStrengthAndFavourableElements) {
     EXPECT_EQ(chart["favourable"], (nlohmann::json{"水", "木"}));
     EXPECT_EQ(chart["unfavourable"], "金");
     EXPECT_EQ(chart["tenGods"], (nlohmann::json{{"year", "正官"}, {"month", "七杀"}, {"hour", "七杀"}}));
-    EXPECT_EQ(chart["hiddenStems"],
-              (nlohmann::json{{"癸"}, {"丙", "庚", "戊"}, {"壬", "甲"}, {"丙", "庚", "戊"}}));
+    EXPECT_EQ(chart["hiddenStems"], (nlohmann::json{{"癸"}, {"丙", "庚", "戊"}, {"壬", "甲"}, {"丙", "庚", "戊"}}));
 }
 
 TEST(ChartCommand, RejectsAMalformedMomentBeforePrintingAnything) {

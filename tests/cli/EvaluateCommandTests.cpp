@@ -24,11 +24,12 @@ TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLacki
     // 庚子 辛巳 乙亥 辛巳: 乙木 weak in a 巳 month under three 金 stems.
     CliResult result = RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("八字：庚子 辛巳 乙亥 辛巳\n五行：金,水,金,火,木,水,金,火,\n纳音：壁上土 白蜡金 山头火 白蜡金\n"
-                              "日主：乙木（身弱，扶 2.0 / 8）\n"
-                              "十神：年干 庚 正官　月干 辛 七杀　时干 辛 七杀\n"
-                              "藏干：子（癸）　巳（丙 庚 戊）　亥（壬 甲）　巳（丙 庚 戊）\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("八字：庚子 辛巳 乙亥 辛巳\n五行：金,水,金,火,木,水,金,火,\n纳音：壁上土 白蜡金 山头火 白蜡金\n"
+                        "日主：乙木（身弱，扶 2.0 / 8）\n"
+                        "十神：年干 庚 正官　月干 辛 七杀　时干 辛 七杀\n"
+                        "藏干：子（癸）　巳（丙 庚 戊）　亥（壬 甲）　巳（丙 庚 戊）\n"),
+        std::string::npos)
         << result.out;
     // 思 金 is the 忌神 and 远 土 neither: no 喜用神 element in the name.
     EXPECT_NE(result.out.find("\n五行缺：土  \n喜用神：水、木（扶抑法）\n忌神：金\n按扶抑法简算，未论调候与格局\n"
@@ -37,7 +38,8 @@ TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLacki
         << result.out;
     EXPECT_EQ(result.out.find("此喜用神"), std::string::npos);
 
-    const nlohmann::json report = nlohmann::json::parse(RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10 --json").out);
+    const nlohmann::json report =
+        nlohmann::json::parse(RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10 --json").out);
     EXPECT_EQ(report["dayMaster"]["stem"], "乙");
     EXPECT_EQ(report["strength"]["level"], "身弱");
     EXPECT_EQ(report["favourable"], (nlohmann::json{"水", "木"}));

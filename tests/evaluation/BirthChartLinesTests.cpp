@@ -39,11 +39,11 @@ TEST(BirthChartLines, DayMasterTenGodsHiddenStemsAndFavourableElements) {
               (std::vector<std::string>{"日主：乙木（身弱，扶 2.0 / 8）\r\n",
                                         "十神：年干 庚 正官　月干 辛 七杀　时干 辛 七杀\r\n",
                                         "藏干：子（癸）　巳（丙 庚 戊）　亥（壬 甲）　巳（丙 庚 戊）\r\n"}));
-    EXPECT_EQ(chart.balanceLines,
-              (std::vector<std::string>{"五行： 金,水,金,火,木,水,金,火,\r\n",
-                                        "五行个数： 金：3个  木：1个  水：2个  火：2个  土：0个\r\n", "五行缺：土  \r\n",
-                                        "喜用神：水、木（扶抑法）\r\n", "忌神：金\r\n",
-                                        "按扶抑法简算，未论调候与格局\r\n"}));
+    EXPECT_EQ(
+        chart.balanceLines,
+        (std::vector<std::string>{"五行： 金,水,金,火,木,水,金,火,\r\n",
+                                  "五行个数： 金：3个  木：1个  水：2个  火：2个  土：0个\r\n", "五行缺：土  \r\n",
+                                  "喜用神：水、木（扶抑法）\r\n", "忌神：金\r\n", "按扶抑法简算，未论调候与格局\r\n"}));
 }
 
 TEST(BirthChartLines, AChartLackingNothingSaysSoBeforeItsFavourableElements) {

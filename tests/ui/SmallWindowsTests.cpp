@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QToolBar>
 
