@@ -5,7 +5,7 @@ classics.
 Usage: write_source_index.py CHINESE_POETRY_PACKAGE DATA_FOLDER
 
 Reads 诗经, 楚辞, 论语, 唐诗三百首 and 宋词三百首 from the chinese-poetry npm
-package, converts them to simplified characters with OpenCC's command-line tool
+package (MIT, © 2016 JackeyGao; packaging/copyright.in reproduces its licence), converts them to simplified characters with OpenCC's command-line tool
 (`opencc -c t2s.json`), cuts every text into lines (a line ends with 。！？ or
 ；) and indexes, for every name character (those of the libraries data/zm.fne
 and data/zw.fne and of data/CharacterKnowledge.txt) and for every pair of name
