@@ -100,7 +100,7 @@ std::optional<FourPillars> FourPillarsOf(const DateTime& moment) {
     const CyclePair day = CyclePair::AfterSteps(pillarDay + kCycleStepOfDay0);
     const int branch = (at.hour + 1) / 2 % kBranchCount;
     // The 子 period of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, and so on.
-    const CyclePair hour = CyclePair::AfterSteps(day.Stem() % 5 * kBranchCount + branch);
+    const CyclePair hour = CyclePair::AfterSteps(IndexOf(day.Stem()) % 5 * kBranchCount + branch);
     const int monthlyTerm = MonthlyTermAt(at.days);
     const CyclePair month = CyclePair::AfterSteps(monthlyTerm + kCycleStepOfFirstTermMonth);
     return FourPillars{YearPillarOfTerm(monthlyTerm), month, day, hour};
@@ -111,7 +111,7 @@ std::string_view ZodiacOf(const DateTime& moment) {
                                                                             "马", "羊", "猴", "鸡", "狗", "猪"};
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return {};
-    return kAnimals[static_cast<std::size_t>(YearPillarOfTerm(MonthlyTermAt(at.days)).Branch())];
+    return kAnimals[static_cast<std::size_t>(IndexOf(YearPillarOfTerm(MonthlyTermAt(at.days)).Branch()))];
 }
 
 std::optional<LunarDate> LunarDateOf(const DateTime& moment) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/BirthOption.h"
+#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
@@ -115,6 +116,11 @@ int PrintReport(const EvaluateOptions& options) {
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
+        const BirthChartLines chart = BirthChartLinesOf(MomentOf(name.birthDate));
+        result.update(DayMasterJson(chart));
+        if (chart.dayMaster) {
+            result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
+        }
         PrintJsonLine(result);
         return 0;
     }

@@ -1,6 +1,6 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
 //   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH[:MM]] [--threshold 75]
-//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--json]
+//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--favourable] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
 // listed name as "张浩然[86分]", or one JSON object.
 #include <iostream>
@@ -26,6 +26,7 @@ struct GenerateOptions : RunOptions {
     std::optional<std::uint64_t> seed;
     bool sourced = false;
     bool avoid = false;
+    bool favourable = false;
     bool json = false;
 };
 
@@ -77,6 +78,7 @@ int Generate(const GenerateOptions& options) {
     request.nameLimit = options.names;
     request.sourcedOnly = options.sourced;
     request.avoidAmiss = options.avoid;
+    request.favourableOnly = options.favourable;
     const GenerationStart start = StartGeneration(request);
     if (!start.notice.empty()) std::cerr << start.notice << '\n';
     if (start.message) {
@@ -94,10 +96,14 @@ int Generate(const GenerateOptions& options) {
         return 1;
     }
     if (options.json) {
-        const nlohmann::json result = {{"names", std::move(controls.Listed())},
-                                       {"tried", outcome.namesMade},
-                                       {"ended", EndName(outcome.ended)},
-                                       {"lacking", LackingText(start.run.lacking)}};
+        nlohmann::json result = {{"names", std::move(controls.Listed())},
+                                 {"tried", outcome.namesMade},
+                                 {"ended", EndName(outcome.ended)},
+                                 {"lacking", LackingText(start.run.lacking)}};
+        if (const std::optional<DayMaster>& master = start.run.favourableFor) {
+            result["favourable"] = {ElementName(master->favourable[0]), ElementName(master->favourable[1])};
+            result["unfavourable"] = ElementName(master->unfavourable);
+        }
         PrintJsonLine(result);
     } else if (outcome.ended == GenerationEnd::Repeats) {
         std::cerr << EndText(outcome) << '\n';
@@ -117,6 +123,8 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
     command->add_flag("--sourced", options->sourced, "只取有出处的名字: only names with a classical source");
     command->add_flag("--avoid", options->avoid, "避开谐音和多音字: no homophone of a listed word, no polyphone");
+    command->add_flag("--favourable", options->favourable,
+                      "名字五行合喜用神: only names whose characters carry a 喜用神 element and not the 忌神");
     command->add_flag("--json", options->json, "print one JSON object");
     command->callback([options, &exitCode] { exitCode = Generate(*options); });
 });

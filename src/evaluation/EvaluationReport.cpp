@@ -68,6 +68,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     blue("姓名（繁体）：" + writtenSurname + ToTraditional(name.givenName) + "\r\n");
     blue(LunarDateLine(birthMoment) + "\r\n");
     for (const std::string& line : chart.calendar) blue(line);
+    for (const std::string& line : chart.dayMasterLines) blue(line);
 
     if (characterLines) {
         blue(NameCharactersLine("名字音韵：", SurnameSoundText(name.surname), given,
@@ -82,6 +83,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     for (const std::string& line : soundLines.notes) blue(line);
 
     for (const std::string& line : chart.balanceLines) blue(line);
+    if (chart.dayMaster) blue(FavourableFitLine(FitOf(*chart.dayMaster, GivenNameElements(name.givenName))) + "\r\n");
     lines.push_back(GridLine(grids));
     lines.push_back(TalentLine(grids));
     heading("五格释义");

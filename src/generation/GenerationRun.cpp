@@ -162,6 +162,14 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         }
     }
     run.avoidAmiss = request.avoidAmiss;
+    if (request.favourableOnly) {
+        const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
+        if (!pillars) {
+            start.message = StartMessage{std::string(kNoFavourableMessage), true};
+            return start;
+        }
+        run.favourableFor = DayMasterOf(*pillars);
+    }
 
     run.fixedCharacter = request.fixedCharacter;
     const BirthDate& date = request.birthDate;
@@ -211,6 +219,13 @@ int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
     return ScoreName(name).score;
 }
 
+bool KeepsName(const PreparedRun& run, std::string_view givenName) {
+    if (run.favourableFor && FitOf(*run.favourableFor, GivenNameElements(givenName)) != FavourableFit::Matches) {
+        return false;
+    }
+    return !(run.avoidAmiss && SoundsAmiss(run.surname, givenName));
+}
+
 namespace {
 
 GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
@@ -231,7 +246,7 @@ GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& con
         if (picks) {
             score = ComposeAndScoreName(run, settings, *picks, fullName);
             given = std::string_view(fullName).substr(run.surname.size());
-            kept = !(run.avoidAmiss && SoundsAmiss(run.surname, given));
+            kept = KeepsName(run, given);
         }
 
         if (kept && listed.Add(fullName)) {

@@ -10,7 +10,19 @@ constexpr std::array<std::string_view, 5> kElementNames = {"金", "木", "水", 
 
 bool IsBlank(std::string_view character) { return character == " " || character == "\u3000" || character == "\t"; }
 
+// Indexed by element in the order 金 木 水 火 土.
+constexpr std::array<Element, 5> kGenerates = {Element::Water, Element::Fire, Element::Wood, Element::Earth,
+                                               Element::Metal};
+constexpr std::array<Element, 5> kGeneratedFrom = {Element::Earth, Element::Water, Element::Metal, Element::Wood,
+                                                   Element::Fire};
+constexpr std::array<Element, 5> kRestrains = {Element::Wood, Element::Earth, Element::Fire, Element::Metal,
+                                               Element::Water};
+
 }  // namespace
+
+Element GeneratedBy(Element element) { return kGenerates[IndexOf(element)]; }
+Element GeneratorOf(Element element) { return kGeneratedFrom[IndexOf(element)]; }
+Element RestrainedBy(Element element) { return kRestrains[IndexOf(element)]; }
 
 std::string_view ElementName(Element element) { return kElementNames[IndexOf(element)]; }
 

@@ -70,6 +70,19 @@ int LackingElementRule(int score, std::string_view givenName, std::optional<Elem
     return std::min(score, kTopScore - 1);
 }
 
+ElementSet GivenNameElements(std::string_view givenName, const ScoreLookups& lookups) {
+    ElementSet elements;
+    for (std::size_t at = 0; at < givenName.size();) {
+        const std::size_t size =
+            std::min(text::CharacterSize(static_cast<unsigned char>(givenName[at])), givenName.size() - at);
+        if (const std::optional<Element> element = lookups.pronunciationElement(givenName.substr(at, size))) {
+            elements.Insert(*element);
+        }
+        at += size;
+    }
+    return elements;
+}
+
 NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElement) {
     NameToScore scored;
     scored.surname = name.surname;

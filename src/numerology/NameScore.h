@@ -62,6 +62,9 @@ int FixedCharacterBonus(int score);
 int LackingElementRule(int score, std::string_view givenName, std::optional<Element> lackingElement,
                        const ScoreLookups& lookups = ScoreLookups::Carried());
 
+// The elements the characters of a given name carry by their pronunciation.
+ElementSet GivenNameElements(std::string_view givenName, const ScoreLookups& lookups = ScoreLookups::Carried());
+
 struct NameToScore {
     std::string_view surname;
     std::string_view givenName;             // as composed, the fixed character in place

@@ -19,10 +19,15 @@ TEST(ChartCommand, PrintsTheLunarDateAndTheLinesOfTheBirthChartWindow) {
               "八字：甲辰 丙寅 戊戌 辛酉\n"
               "五行：木,土,火,木,土,土,金,金,\n"
               "纳音：覆灯火 炉中火 平地木 石榴木\n"
+              "日主：戊土（偏弱，扶 3.1 / 8）\n"
+              "十神：年干 甲 七杀　月干 丙 偏印　时干 辛 伤官\n"
+              "藏干：辰（戊 乙 癸）　寅（甲 丙 戊）　戌（戊 辛 丁）　酉（辛）\n"
               "五行： 木,土,火,木,土,土,金,金,\n"
               "五行个数： 金：2个  木：2个  水：0个  火：1个  土：3个\n"
               "五行缺：水  \n"
-              "此喜用神为:水  \n");
+              "喜用神：火、土（扶抑法）\n"
+              "忌神：木\n"
+              "按扶抑法简算，未论调候与格局\n");
 }
 
 // The pillars and lunar dates of lunar-javascript 1.7.7 at these moments.
@@ -85,6 +90,24 @@ TEST(ChartCommand, JsonHasOneObjectPerMoment) {
     EXPECT_EQ(lastDayOfTheYear["moment"], "1901-02-18T23");
     EXPECT_EQ(lastDayOfTheYear["lunar"], (nlohmann::json{{"year", 1900}, {"month", 12}, {"day", 30}, {"leap", false}}));
     EXPECT_EQ(lastDayOfTheYear["pillars"], (nlohmann::json{"辛丑", "庚寅", "戊辰", "壬子"}));
+}
+
+TEST(ChartCommand, JsonCarriesTheDayMasterItsStrengthAndFavourableElements) {
+    CliResult result = RunCli("chart 2020-06-01T10 --json");
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<nlohmann::json> lines = JsonLines(result.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const nlohmann::json& chart = lines[0];
+    EXPECT_EQ(chart["pillars"], (nlohmann::json{"庚子", "辛巳", "乙亥", "辛巳"}));
+    EXPECT_EQ(chart["dayMaster"], (nlohmann::json{{"stem", "乙"}, {"element", "木"}}));
+    EXPECT_EQ(chart["strength"]["support"], 2.0);
+    EXPECT_EQ(chart["strength"]["total"], 8);
+    EXPECT_EQ(chart["strength"]["ratio"], 0.25);
+    EXPECT_EQ(chart["strength"]["level"], "身弱");
+    EXPECT_EQ(chart["favourable"], (nlohmann::json{"水", "木"}));
+    EXPECT_EQ(chart["unfavourable"], "金");
+    EXPECT_EQ(chart["tenGods"], (nlohmann::json{{"year", "正官"}, {"month", "七杀"}, {"hour", "七杀"}}));
+    EXPECT_EQ(chart["hiddenStems"], (nlohmann::json{{"癸"}, {"丙", "庚", "戊"}, {"壬", "甲"}, {"丙", "庚", "戊"}}));
 }
 
 TEST(ChartCommand, RejectsAMalformedMomentBeforePrintingAnything) {
