@@ -21,7 +21,7 @@ std::optional<BirthOption> ParseBirthOption(std::string_view text);
 
 // The help text of --birth.
 inline constexpr const char* kBirthOptionHelp =
-    "birth date and time YYYY-MM-DDTHH:MM (China time); the minutes, or hour and minutes, may be left out (0)";
+    "出生日期与时刻 YYYY-MM-DDTHH:MM（北京时间），分钟或时与分可不写（按 0）";
 
 // The message for a text that has none of the forms.
 inline constexpr std::string_view kBirthOptionMessage =

@@ -83,10 +83,10 @@ int ChartMoments(const ChartOptions& options) {
 const CommandRegistration kChart([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ChartOptions>();
     CLI::App* command =
-        app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin, elements, day master and 喜用神 of moments");
+        app.add_subcommand("chart", "生辰八字：时刻的农历、生肖、四柱、纳音、五行、日主与喜用神");
     command->add_option("MOMENT", options->moments, kBirthOptionHelp)
         ->required();
-    command->add_flag("--json", options->json, "print one JSON object per moment");
+    command->add_flag("--json", options->json, "每个时刻输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = ChartMoments(*options); });
 });
 

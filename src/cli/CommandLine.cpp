@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/ArgumentRules.h"
+#include "cli/CommandReference.h"
 #include "cli/CommandRegistry.h"
 
 namespace velorin::cli {
@@ -13,15 +14,28 @@ std::vector<CommandInstaller>& Commands() {
 }
 
 std::unique_ptr<CLI::App> MakeApplication(int& exitCode) {
-    auto app = std::make_unique<CLI::App>("Velorin — 宝宝取名与姓名评测 (command line)", "velorin-cli");
-    app->set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION);
+    auto app = std::make_unique<CLI::App>("Velorin 宝宝取名与姓名评测（命令行）", "velorin-cli");
+    UseChineseHelp(*app);
+    app->set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION, "显示版本并退出");
     app->require_subcommand(1);
+    app->footer(
+        "每个命令的选项：velorin-cli 命令 --help\n"
+        "退出状态：0 成功；1 输入有误或文件无法读写（原因写在标准错误）；2 命令行无法识别");
     for (const auto& install : Commands()) install(*app, exitCode);
     ApplyArgumentRules(*app);
+    PutCommandsInChineseGroup(*app);
     return app;
 }
 
 int RunApplication(CLI::App& app, const int& exitCode, int argc, const char* const* argv) {
+    if (argc == 2 && argv[1] == kManualPageArgument) {
+        std::cout << ManualPageCommands(app);
+        return 0;
+    }
+    if (argc == 2 && argv[1] == kBashCompletionArgument) {
+        std::cout << BashCompletion(app);
+        return 0;
+    }
     if (!ArgumentsAreUtf8(argc, argv)) {
         std::cerr << kInvalidTextMessage << '\n';
         return 1;

@@ -9,8 +9,8 @@
 namespace velorin::cli {
 
 void AddFixedOption(CLI::App& command, FixedOption& option) {
-    CLI::Option* fixed = command.add_option("--fixed", option.character, "fixed character (辈分字) of the name");
-    command.add_option("--position", option.position, "position of the fixed character")
+    CLI::Option* fixed = command.add_option("--fixed", option.character, "名字中的辈分字");
+    command.add_option("--position", option.position, "辈分字在名字中的位置")
         ->check(WholeNumberIn(1, 3))
         ->needs(fixed);
 }
