@@ -173,7 +173,8 @@ TEST(EvaluateCommand, JsonTellsStrongFromWeakHomophones) {
         const CliResult result =
             RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given + " --json");
         ASSERT_EQ(result.exitCode, 0) << result.err;
-        const nlohmann::json& homophones = nlohmann::json::parse(result.out)["warnings"]["homophones"];
+        const nlohmann::json report = nlohmann::json::parse(result.out);
+        const nlohmann::json& homophones = report["warnings"]["homophones"];
         if (*c.word == '\0') {
             EXPECT_TRUE(homophones.empty()) << c.surname << c.given << homophones.dump();
             continue;
