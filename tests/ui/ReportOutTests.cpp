@@ -78,8 +78,17 @@ TEST_F(ReportOutTest, SavedPdfHoldsTheReportsTextInAnEmbeddedChineseFontAndTheCh
     NameOrigin name{"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 0}};
     QString page = QStringLiteral("张伟 姓名评测报告");
     for (const ColouredLine& line : printout::ReportContentOf(name).lines) page += QString::fromStdString(line.text);
-    // (-raw: in the order drawn, a line that ends in "-" not joined to the next.)
-    EXPECT_EQ(WithoutBlanks(OutputOf("pdftotext", {"-raw", pdf, "-"})).toStdString(), WithoutBlanks(page).toStdString());
+    // Page by page, each ending in its number (-raw: in the order drawn, a
+    // line that ends in "-" not joined to the next).
+    QString copied;
+    for (int number = 1;; ++number) {
+        const QString text = WithoutBlanks(
+            OutputOf("pdftotext", {"-raw", "-f", QString::number(number), "-l", QString::number(number), pdf, "-"}));
+        if (text.isEmpty()) break;
+        ASSERT_TRUE(text.endsWith(QString::number(number))) << text.toStdString();
+        copied += text.chopped(QString::number(number).size());
+    }
+    EXPECT_EQ(copied.toStdString(), WithoutBlanks(page).toStdString());
     const QString fonts = OutputOf("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("CJK")) << fonts.toStdString();
     for (const QString& font : fonts.split('\n', Qt::SkipEmptyParts).mid(2)) {
