@@ -187,7 +187,8 @@ class Tables:
         negations = read_words("negations.txt")
         self.negations = {word for word in negations if len(word) == 1}
         self.affirmative = [word for word in negations if len(word) > 1 and word != "例外"]
-        self.variants, self.titles, self.authors, self.left_out_works = [], {}, {}, set()
+        self.variants, self.titles, self.authors = [], {}, {}
+        self.left_out_works, self.kept_works = set(), set()
         for line in (HERE / "corrections.txt").read_text(encoding="utf-8").splitlines():
             fields = line.split("#", 1)[0].split()
             if not fields:
@@ -201,6 +202,8 @@ class Tables:
                 self.authors[(rest[0], rest[1])] = rest[2]
             elif kind == "不取" and len(rest) == 2:
                 self.left_out_works.add((rest[0], rest[1]))
+            elif kind == "可取" and len(rest) == 2:
+                self.kept_works.add((rest[0], rest[1]))
             else:
                 sys.exit(f"corrections.txt: cannot read {line!r}")
         # Longer variants first, so that a word is replaced before its characters.
@@ -342,7 +345,9 @@ def read_works(package, tables):
         author = tables.authors.get((book, author), author)
         title = tidy_title(book, tables.titles.get((book, title), title))
         bare_title = title.split("·")[-1]
-        if (book, bare_title) in tables.left_out_works or tables.gloomy(bare_title):
+        if (book, bare_title) in tables.left_out_works:
+            continue
+        if tables.gloomy(bare_title) and (book, bare_title) not in tables.kept_works:
             continue
         works.append((rank, book, author, title, texts))
     return works
