@@ -24,7 +24,7 @@ their meaning:
     朝仲;
   - nor when it is longer than MAX_LINE_LENGTH characters: a parent quotes a
     line, not a paragraph; nor, in prose (PROSE_BOOKS), for two characters in
-    different clauses;
+    different clauses; nor, in essays (PAIRS_ONLY_BOOKS), for one character;
   - of the rest, the line where the two characters stand side by side in the
     name's order comes first, then the one where they share a clause, then the
     one where they stand apart; then a famous line (famous_lines.txt); then the
@@ -59,6 +59,9 @@ MAX_LINE_LENGTH = 32  # Chinese characters
 # Books of prose, where two characters in different clauses of a sentence stand
 # together only by chance: a pair is taken from them only within one clause.
 PROSE_BOOKS = {"论语", "孟子", "大学", "中庸", "古文观止"}
+# Essays, where a lone character is seldom the word a parent would quote for a
+# one-character name: they are sources for pairs only.
+PAIRS_ONLY_BOOKS = {"古文观止"}
 # Books whose people's names and speakers are left out (people_names.txt).
 BOOKS_WITH_SPEAKERS = {"论语", "孟子", "大学", "中庸"}
 # 楚辞 by section, with the authors tradition gives them (王逸's 楚辞章句).
@@ -302,7 +305,8 @@ def keys_of(line, book, library, tables):
                  if character in library and index not in left_out]
     keys = {}
     for later, j in enumerate(positions):
-        keys.setdefault(line[j], 0)
+        if book not in PAIRS_ONLY_BOOKS:
+            keys.setdefault(line[j], 0)
         for i in positions[:later]:
             closeness = 0 if j == i + 1 else 1 if clause[i] == clause[j] else 2
             if closeness == 2 and book in PROSE_BOOKS:
