@@ -64,7 +64,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     const bool characterLines = given.size() == 1 || given.size() == 2;
     if (characterLines) {
         blue(NameCharactersLine("名字音韵：", SurnameSoundText(name.surname), given,
-                                [](std::string_view text) { return NameSoundText(text); }));
+                                [](std::string_view text) { return GivenNameSoundText(text); }));
     }
     blue(soundLines.front());  // the tones
     if (characterLines) {

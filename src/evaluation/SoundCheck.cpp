@@ -7,13 +7,13 @@ SoundCheck CheckSound(std::string_view surname, std::string_view givenName) {
     check.characters = ReadName(surname, givenName);
     check.toneWarnings = ToneWarningsOf(check.characters);
     check.homophones = HomophonesOf(check.characters);
-    check.polyphones = PolyphonesOf(givenName, CarriedCurrentReadings);
+    check.polyphones = PolyphonesOf(givenName, CarriedNameReadings);
     check.sources = GivenNameSources(givenName);
     return check;
 }
 
 bool SoundsAmiss(std::string_view surname, std::string_view givenName) {
-    return !PolyphonesOf(givenName, CarriedCurrentReadings).empty() || HasStrongHomophone(ReadName(surname, givenName));
+    return !PolyphonesOf(givenName, CarriedNameReadings).empty() || HasStrongHomophone(ReadName(surname, givenName));
 }
 
 }  // namespace velorin

@@ -9,7 +9,7 @@
 
 using namespace velorin;
 
-TEST(CharacterKnowledge, GivesMeaningSexLevelAndReadings) {
+TEST(CharacterKnowledge, GivesMeaningSexLevelReadingsAndNameReadings) {
     const CharacterKnowledge* hao = KnowledgeOf("浩");
     ASSERT_NE(hao, nullptr);
     EXPECT_EQ(hao->meaning, "水势盛大，引申为广大、豪迈");
@@ -23,6 +23,12 @@ TEST(CharacterKnowledge, GivesMeaningSexLevelAndReadings) {
     ASSERT_GE(xing->readings.size(), 2u);
     EXPECT_EQ(xing->readings.front(), "xíng");
     EXPECT_NE(std::find(xing->readings.begin(), xing->readings.end(), "háng"), xing->readings.end());
+
+    // Names read 行 xíng and also háng; 长 cháng, not by its usual zhǎng;
+    // 雨 only yǔ, though words also read it yù.
+    EXPECT_EQ(xing->nameReadings, (std::vector<std::string_view>{"xíng", "háng"}));
+    EXPECT_EQ(KnowledgeOf("长")->nameReadings, (std::vector<std::string_view>{"cháng", "zhǎng"}));
+    EXPECT_EQ(KnowledgeOf("雨")->nameReadings, (std::vector<std::string_view>{"yǔ"}));
 
     EXPECT_EQ(KnowledgeOf("婷")->sex, SuitedSex::Girl);
     EXPECT_EQ(KnowledgeOf("安")->sex, SuitedSex::Either);
