@@ -3,9 +3,11 @@
 
 Sources, both public and shipped by Debian:
   - the Unihan database of the unicode-data package (/usr/share/unicode), for
-    radicals, stroke counts, readings and the list of the 通用规范汉字表 (kTGH);
+    radicals, stroke counts, readings and the list of the 通用规范汉字表 (kTGH)
+    (Unicode License v3);
   - OpenCC's simplified-to-traditional character dictionary (opencc and
-    libopencc-data), exported with opencc_dict, for traditional forms;
+    libopencc-data), exported with opencc_dict, for traditional forms
+    (Apache-2.0);
   - our own surname table (data/SurnameTable.txt), for the written forms of
     surnames whose strokes are counted.
 
@@ -14,7 +16,7 @@ character of the 通用规范汉字表. Every table lists its characters in one 
 GB2312 first (common characters in pinyin order, then the rarer ones by
 radical), then the other GBK characters in code order, then the characters of
 the 通用规范汉字表 that GBK lacks, in code order. data/README.md describes the
-layouts.
+layouts. packaging/copyright.in names the tables drawn from each source.
 
 Usage: tools/generate_tables.py [--output DIR] [--unicode DIR] [--opencc FILE]
 """

@@ -35,7 +35,11 @@ std::string LabelledLines(const EvaluationReport& report, const std::string_view
     return cell;
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + IntegerText(value); }
+std::string TwoDigits(int value) {
+    std::string digits = IntegerText(value);
+    if (value < 10) digits.insert(0, 1, '0');
+    return digits;
+}
 
 std::string BirthCell(const BirthDate& birth) {
     return IntegerText(birth.year) + "-" + TwoDigits(birth.month) + "-" + TwoDigits(birth.day) + " " +

@@ -4,11 +4,11 @@ characters come from.
 
 Usage: write_source_index.py CHINESE_POETRY_PACKAGE DATA_FOLDER
 
-Reads the books of BOOKS from the chinese-poetry npm package, converts them to
+Reads the books of BOOKS from the chinese-poetry npm package (MIT, © 2016
+JackeyGao; packaging/copyright.in reproduces its licence), converts them to
 simplified characters with OpenCC's command-line tool (`opencc -c t2s.json`),
-then with our own table of variant forms (variants.txt), mends the titles and
-authors the package gets wrong (corrections.txt) and cuts every text into lines
-(a line ends with 。！？ or ；).
+then mends variant forms, titles and authors with our own table
+(corrections.txt) and cuts every text into lines (a line ends with 。！？ or ；).
 
 For every name character (those of the libraries data/zm.fne and data/zw.fne
 and of data/CharacterKnowledge.txt) and every ordered pair of them standing in
