@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CommandRegistry.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -61,7 +62,7 @@ void ApplyArgumentRules(CLI::App& app) {
                 option->transform(DecimalOnly(true));
             } else if (type.starts_with("INT")) {
                 option->transform(DecimalOnly(false));
-            } else if (type.starts_with("TEXT") && !option->get_positional()) {
+            } else if ((type.starts_with("TEXT") || type == kFileTypeName) && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }

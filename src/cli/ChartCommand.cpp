@@ -80,10 +80,10 @@ int ChartMoments(const ChartOptions& options) {
 const CommandRegistration kChart([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ChartOptions>();
     CLI::App* command =
-        app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin and elements of moments");
-    command->add_option("MOMENT", options->moments, "YYYY-MM-DD or YYYY-MM-DDTHH (hour 0 when left out), China time")
+        app.add_subcommand("chart", "生辰八字：时刻的农历、生肖、四柱、纳音与五行");
+    command->add_option("MOMENT", options->moments, "YYYY-MM-DD 或 YYYY-MM-DDTHH（不写时辰按 0 时），北京时间")
         ->required();
-    command->add_flag("--json", options->json, "print one JSON object per moment");
+    command->add_flag("--json", options->json, "每个时刻输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = ChartMoments(*options); });
 });
 

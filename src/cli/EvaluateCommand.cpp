@@ -105,14 +105,14 @@ int PrintReport(const EvaluateOptions& options) {
 
 const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<EvaluateOptions>();
-    CLI::App* command = app.add_subcommand("evaluate", "姓名评测: the evaluation report of a name");
-    command->add_option("--surname", options->surname, "surname")->required();
-    command->add_option("--given", options->given, "given name")->required();
-    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    CLI::App* command = app.add_subcommand("evaluate", "姓名评测：一个姓名的评测报告");
+    command->add_option("--surname", options->surname, "姓氏")->required();
+    command->add_option("--given", options->given, "名字")->required();
+    command->add_option("--birth", options->birth, "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时）")
         ->capture_default_str();
-    command->add_flag("--json", options->json, "print one JSON object");
-    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file");
-    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
+    command->add_option("--pdf", options->pdf, "另把报告连同五行图存为 PDF 文件")->type_name(kFileTypeName);
+    command->add_option("--html", options->html, "另把报告连同五行图存为 HTML 网页")->type_name(kFileTypeName);
     command->callback([options, &exitCode] { exitCode = PrintReport(*options); });
 });
 

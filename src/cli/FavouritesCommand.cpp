@@ -99,33 +99,33 @@ int Export(const FavouritesOptions& options) {
 
 const CommandRegistration kFavourites([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<FavouritesOptions>();
-    CLI::App* command = app.add_subcommand("favourites", "收藏: the kept names, shared with the window");
+    CLI::App* command = app.add_subcommand("favourites", "收藏：与窗口共用的收藏名字");
     command->require_subcommand(1);
     auto addDb = [&options](CLI::App* sub) {
-        sub->add_option("--db", options->db, "the favourites file (default: the window's)");
+        sub->add_option("--db", options->db, "收藏文件（默认为窗口所用的文件）")->type_name(kFileTypeName);
     };
 
-    CLI::App* add = command->add_subcommand("add", "keep a name");
-    add->add_option("--surname", options->surname, "surname")->required();
-    add->add_option("--given", options->given, "given name")->required();
-    add->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    CLI::App* add = command->add_subcommand("add", "加入收藏");
+    add->add_option("--surname", options->surname, "姓氏")->required();
+    add->add_option("--given", options->given, "名字")->required();
+    add->add_option("--birth", options->birth, "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时）")
         ->capture_default_str();
-    add->add_option("--sex", options->sex, "男 or 女")->check(CLI::IsMember({"男", "女"}))->capture_default_str();
-    add->add_option("--note", options->note, "a note");
+    add->add_option("--sex", options->sex, "男 或 女")->check(CLI::IsMember({"男", "女"}))->capture_default_str();
+    add->add_option("--note", options->note, "备注");
     addDb(add);
     add->callback([options, &exitCode] { exitCode = Add(*options); });
 
-    CLI::App* list = command->add_subcommand("list", "print the kept names side by side (tab-separated)");
+    CLI::App* list = command->add_subcommand("list", "列出收藏的名字以便对比（以制表符分隔）");
     addDb(list);
     list->callback([options, &exitCode] { exitCode = List(*options); });
 
-    CLI::App* remove = command->add_subcommand("remove", "remove a kept name");
-    remove->add_option("--name", options->name, "the full name, surname first")->required();
+    CLI::App* remove = command->add_subcommand("remove", "从收藏中删除一个名字");
+    remove->add_option("--name", options->name, "完整姓名，姓在前")->required();
     addDb(remove);
     remove->callback([options, &exitCode] { exitCode = Remove(*options); });
 
-    CLI::App* exportCsv = command->add_subcommand("export", "save the kept names as a CSV file");
-    exportCsv->add_option("--csv", options->csv, "the CSV file to write")->required();
+    CLI::App* exportCsv = command->add_subcommand("export", "把收藏的名字导出为 CSV 文件");
+    exportCsv->add_option("--csv", options->csv, "要写入的 CSV 文件")->type_name(kFileTypeName)->required();
     addDb(exportCsv);
     exportCsv->callback([options, &exitCode] { exitCode = Export(*options); });
 });

@@ -106,17 +106,17 @@ int Generate(const GenerateOptions& options) {
 
 const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<GenerateOptions>();
-    CLI::App* command = app.add_subcommand("generate", "宝宝取名: a generation run with fixed inputs");
+    CLI::App* command = app.add_subcommand("generate", "宝宝取名：按固定的条件生成一轮名字");
     AddRunOptions(*command, *options, 3);
-    command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
+    command->add_option("--threshold", options->threshold, "名字入选候选的分数线")
         ->capture_default_str();
-    command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
+    command->add_option("--names", options->names, "最多生成的名字数，不超过窗口一轮的上限")
         ->check(CLI::Range(1, kNameLimit))
         ->capture_default_str();
-    command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
-    command->add_flag("--sourced", options->sourced, "只取有出处的名字: only names with a classical source");
-    command->add_flag("--avoid", options->avoid, "避开谐音和多音字: no homophone of a listed word, no polyphone");
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_option("--seed", options->seed, "随机种子，用来重现同一轮名字");
+    command->add_flag("--sourced", options->sourced, "只取有出处的名字：只列出典籍中有出处的名字");
+    command->add_flag("--avoid", options->avoid, "避开谐音和多音字：不要与不雅词语谐音的名字，也不要多音字");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Generate(*options); });
 });
 

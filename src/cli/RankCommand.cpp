@@ -58,12 +58,12 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名: every name the library makes, best first");
+    CLI::App* command = app.add_subcommand("rank", "全部排名：字库能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
-    command->add_option("--top", options->top, "names to print, best first")
+    command->add_option("--top", options->top, "列出的名字数，从最高分起")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });
 });
 

@@ -101,19 +101,19 @@ int PrintScore(const ScoreOptions& options) {
 
 const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ScoreOptions>();
-    CLI::App* command = app.add_subcommand("score", "姓名评分: the generator's score of a name");
-    command->add_option("--surname", options->surname, "surname")->required();
-    command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
+    CLI::App* command = app.add_subcommand("score", "姓名评分：取名时给一个名字打的分");
+    command->add_option("--surname", options->surname, "姓氏")->required();
+    command->add_option("--given", options->given, "名字，1 到 3 个字")->required();
     command
         ->add_option("--birth", options->birth,
-                     "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
+                     "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时），据其八字定所缺五行")
         ->capture_default_str();
-    command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
-    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
-    command->add_option("--position", options->position, "position of the fixed character")
+    command->add_option("--lacking", options->lacking, "代替八字所缺的五行，如 \"木  火  \"");
+    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "名字中的辈分字");
+    command->add_option("--position", options->position, "辈分字在名字中的位置")
         ->check(CLI::Range(1, 3))
         ->needs(fixed);
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });
 });
 
