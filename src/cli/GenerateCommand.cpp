@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -111,7 +112,7 @@ const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     command->add_option("--threshold", options->threshold, "名字入选候选的分数线")
         ->capture_default_str();
     command->add_option("--names", options->names, "最多生成的名字数，不超过窗口一轮的上限")
-        ->check(CLI::Range(1, kNameLimit))
+        ->check(WholeNumberIn(1, kNameLimit))
         ->capture_default_str();
     command->add_option("--seed", options->seed, "随机种子，用来重现同一轮名字");
     command->add_flag("--sourced", options->sourced, "只取有出处的名字：只列出典籍中有出处的名字");

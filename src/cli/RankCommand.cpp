@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -61,7 +62,7 @@ const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("rank", "全部排名：字库能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "列出的名字数，从最高分起")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberIn(1))
         ->capture_default_str();
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "birthchart/ElementBalance.h"
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -111,7 +112,7 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     command->add_option("--lacking", options->lacking, "代替八字所缺的五行，如 \"木  火  \"");
     CLI::Option* fixed = command->add_option("--fixed", options->fixed, "名字中的辈分字");
     command->add_option("--position", options->position, "辈分字在名字中的位置")
-        ->check(CLI::Range(1, 3))
+        ->check(WholeNumberIn(1, 3))
         ->needs(fixed);
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });

@@ -1,7 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -122,6 +125,40 @@ TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindo
     candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
     emit candidates->favouriteRequested(0);
     EXPECT_EQ(restarted.findChild<QTableWidget*>("表格_收藏")->rowCount(), 1);
+}
+
+TEST_F(FavouritesWindowTest, AStoreHeldByAnotherProgramIsShownReadOnlyWithTheReason) {
+    auto* candidates = Find<NameList>("列表框1");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    emit candidates->favouriteRequested(0);
+    const QString path = DefaultFavouritesPath();
+    {
+        // Another program writes to the file for longer than the window waits.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        RecordingDesktop seen;
+        SharedState fresh;
+        MainWindow restarted(fresh, seen);
+        EXPECT_TRUE(seen.messages.empty());
+        auto* state = restarted.findChild<QLabel*>("标签_收藏状态");
+        EXPECT_EQ(state->text(), "收藏文件只能查看，不能修改：" + path + "（收藏文件正被其他程序使用）");
+        auto* table = restarted.findChild<QTableWidget*>("表格_收藏");
+        ASSERT_EQ(table->rowCount(), 1);
+        table->selectRow(0);
+        EXPECT_TRUE(restarted.findChild<QPushButton*>("按钮_查看报告")->isEnabled());
+        EXPECT_FALSE(restarted.findChild<QPushButton*>("按钮_删除收藏")->isEnabled());
+        EXPECT_FALSE(restarted.findChild<QPushButton*>("按钮_编辑备注")->isEnabled());
+
+        auto* list = restarted.findChild<NameList*>("列表框1");
+        list->AddName("张子涵[80分]", MadeName("张", "子涵"));
+        emit list->favouriteRequested(0);
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_EQ(seen.messages[0].text, "没有加入收藏：" + path + "（收藏文件正被其他程序使用）");
+        QSqlQuery(other).exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("other-writer");
 }
 
 TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {
