@@ -20,7 +20,7 @@ const char* ToneWarningKey(ToneWarningKind kind) {
 }  // namespace
 
 nlohmann::json SourceJson(const ClassicalSource& source) {
-    return {{"line", source.line}, {"author", source.author}, {"work", source.work}, {"text", SourceText(source)}};
+    return {{"line", source.line}, {"author", source.author}, {"work", source.work}, {"book", source.book}, {"text", SourceText(source)}};
 }
 
 nlohmann::json SourcesJson(const std::vector<ClassicalSource>& sources) {

@@ -43,7 +43,7 @@ TEST(SoundLines, EachKindOfWarningHasItsLine) {
 TEST(SoundLines, PolyphoneAndSourceLines) {
     SoundCheck check = ReadAndHeard("王", "茜");
     check.polyphones = {{"茜", {"qiàn", "xī"}}};
-    check.sources = {{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}, {"此物最相思。", "王维", "相思"}};
+    check.sources = {{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿", "诗经"}, {"此物最相思。", "王维", "相思", "唐诗"}};
     const SoundLinesOfName lines = SoundLines(check);
     EXPECT_EQ(lines.warnings, std::vector<std::string>{"多音字提示：茜（qiàn / xī）\r\n"});
     EXPECT_EQ(lines.notes, std::vector<std::string>{"出处：青青子衿，悠悠我心。——《诗经·郑风·子衿》\r\n"});
