@@ -47,6 +47,18 @@ CLI::Validator DecimalOnly(bool isUnsigned) {
 
 }  // namespace
 
+CLI::Validator WholeNumberIn(long long low, std::optional<long long> high) {
+    return CLI::Validator(
+        [low, high](std::string& value) -> std::string {
+            const std::optional<std::int64_t> number = text::DecimalNumber(value);
+            if (number && *number >= low && (!high || *number <= *high)) return {};
+            const std::string range = high ? text::IntegerText(low) + " 到 " + text::IntegerText(*high) + " 之间的整数"
+                                            : "不小于 " + text::IntegerText(low) + " 的整数";
+            return "应为 " + range + "：" + value;
+        },
+        "");
+}
+
 bool ArgumentsAreUtf8(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         if (!text::IsValidUtf8(argv[i])) return false;

@@ -18,6 +18,10 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv);
 // does not take a following option as its value (score --surname --given 伟).
 void ApplyArgumentRules(CLI::App& app);
 
+// A whole number from `low` to `high`, refused in Chinese like the other
+// rules ("应为 1 到 3 之间的整数：0"); with no `high`, any number from `low` up.
+CLI::Validator WholeNumberIn(long long low, std::optional<long long> high = std::nullopt);
+
 // The first argument when it should name a command but names none.
 std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
 

@@ -1,4 +1,5 @@
-// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
+// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH[:MM]]] [--fixed 伟 --position 1]
+//   [--json] [--pdf FILE] [--html FILE]
 // The evaluation report of a name, in colour on a terminal; also saved as a
 // PDF or HTML page with the chart of the birth chart's elements.
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <string>
 
 #include "cli/BirthOption.h"
+#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
 #include "cli/SoundJson.h"
@@ -21,9 +24,13 @@
 namespace velorin::cli {
 namespace {
 
+constexpr std::size_t kLongestSurname = 2;
+constexpr std::size_t kLongestGivenName = 3;
+
 struct EvaluateOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
+    FixedOption fixed;
     bool json = false;
     std::string pdf, html;  // files to save the report in; empty for none
 };
@@ -73,12 +80,29 @@ int PrintReport(const EvaluateOptions& options) {
         std::cerr << "请填写名字\n";
         return 1;
     }
+    // No surname has more than two characters and no given name more than
+    // three; a longer text is a slip, and a huge one would only keep the
+    // report busy.
+    if (text::Length(name.surname) > kLongestSurname) {
+        std::cerr << "姓氏只能是一到两个汉字\n";
+        return 1;
+    }
+    if (text::Length(name.givenName) > kLongestGivenName) {
+        std::cerr << "名字只能是一到三个汉字\n";
+        return 1;
+    }
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) {
         std::cerr << birth.message << '\n';
         return 1;
     }
+    const FixedReading fixed = ReadFixedOption(options.fixed, name.givenName);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
+        return 1;
+    }
     name.givenCount = static_cast<int>(text::Length(name.givenName));
+    name.fixed = fixed.fixed;
     name.birthDate = *birth.date;
     const EvaluationReport report = BuildEvaluationReport(name);
     if (!options.pdf.empty() || !options.html.empty()) {
@@ -92,6 +116,11 @@ int PrintReport(const EvaluateOptions& options) {
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
+        const BirthChartLines chart = BirthChartLinesOf(MomentOf(name.birthDate));
+        result.update(DayMasterJson(chart));
+        if (chart.dayMaster) {
+            result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
+        }
         AddMeaning(result, name.givenName);
         PrintJsonLine(result);
         return 0;
@@ -109,8 +138,9 @@ const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("evaluate", "姓名评测：一个姓名的评测报告");
     command->add_option("--surname", options->surname, "姓氏")->required();
     command->add_option("--given", options->given, "名字")->required();
-    command->add_option("--birth", options->birth, "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时）")
+    command->add_option("--birth", options->birth, kBirthOptionHelp)
         ->capture_default_str();
+    AddFixedOption(*command, options->fixed);
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->add_option("--pdf", options->pdf, "另把报告连同五行图存为 PDF 文件")->type_name(kFileTypeName);
     command->add_option("--html", options->html, "另把报告连同五行图存为 HTML 网页")->type_name(kFileTypeName);

@@ -1,5 +1,5 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
-//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH] [--top 100]
+//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH[:MM]] [--top 100]
 //   [--spread K] [--library FILE] [--pool library|curated] [--json]
 // Every name the pool can make, scored as a generation run scores it, best
 // first: each library entry alone or every ordered pair of entries, or every
@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -71,7 +72,7 @@ const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("rank", "全部排名：字库或精选名字能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "列出的名字数，从最高分起")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberIn(1))
         ->capture_default_str();
     command->add_option("--spread", options->spread, "同一个名字用字最多出现在几个名字里")
         ->check(CLI::PositiveNumber);

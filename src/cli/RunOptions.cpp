@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
 #include "platform/System.h"
 
@@ -13,14 +14,14 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->check(CLI::IsMember({"男", "女"}))
         ->capture_default_str();
     command.add_option("--count", options.count, "名字的字数")
-        ->check(CLI::Range(1, mostCharacters))
+        ->check(WholeNumberIn(1, mostCharacters))
         ->capture_default_str();
     CLI::Option* fixed = command.add_option("--fixed", options.fixed, "每个名字都带的辈分字");
     command.add_option("--position", options.position, "辈分字在名字中的位置")
-        ->check(CLI::Range(1, mostCharacters))
+        ->check(WholeNumberIn(1, mostCharacters))
         ->needs(fixed)
         ->capture_default_str();
-    command.add_option("--birth", options.birth, "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时）")
+    command.add_option("--birth", options.birth, kBirthOptionHelp)
         ->capture_default_str();
     command.add_option("--library", options.library, "用这个字库文件代替 zm.fne / zw.fne")->type_name(kFileTypeName);
     // The pools by the names the command line gives them.

@@ -1,4 +1,4 @@
-// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH]]
+// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH[:MM]]]
 //   [--lacking "木  火  "] [--fixed 浩 --position 1] [--json]
 // The score of a name, the same as in the lists and the report, with its
 // grids, points, base score and birth-date term.
@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "birthchart/ElementBalance.h"
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
 #include "numerology/NameScore.h"
@@ -24,8 +26,7 @@ struct ScoreOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
     std::optional<std::string> lacking;
-    std::optional<std::string> fixed;
-    int position = 1;
+    FixedOption fixed;
     bool json = false;
 };
 
@@ -41,8 +42,9 @@ int PrintScore(const ScoreOptions& options) {
         std::cerr << "名字应为1到3个字\n";
         return 1;
     }
-    if (options.fixed && options.fixed->empty()) {
-        std::cerr << "请填写固定字\n";
+    const FixedReading fixed = ReadFixedOption(options.fixed, given);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
         return 1;
     }
     const BirthDateReading birth = ReadBirthDate(options.birth);
@@ -61,8 +63,7 @@ int PrintScore(const ScoreOptions& options) {
     NameToScore name;
     name.surname = surname;
     name.givenName = given;
-    // A position beyond the given name means its last place, as a run composes it.
-    if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
+    if (fixed.fixed) name.fixedPosition = fixed.fixed->position;
     name.birthDate = *birth.date;
     name.lackingElement = lacking->First();
     const NameScore result = ScoreName(name);
@@ -105,14 +106,10 @@ const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     command->add_option("--surname", options->surname, "姓氏")->required();
     command->add_option("--given", options->given, "名字，1 到 3 个字")->required();
     command
-        ->add_option("--birth", options->birth,
-                     "出生日期与时辰 YYYY-MM-DDTHH（不写时辰按 0 时），据其八字定所缺五行")
+        ->add_option("--birth", options->birth, std::string(kBirthOptionHelp) + "，据其八字定所缺五行")
         ->capture_default_str();
     command->add_option("--lacking", options->lacking, "代替八字所缺的五行，如 \"木  火  \"");
-    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "名字中的辈分字");
-    command->add_option("--position", options->position, "辈分字在名字中的位置")
-        ->check(CLI::Range(1, 3))
-        ->needs(fixed);
+    AddFixedOption(*command, options->fixed);
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });
 });

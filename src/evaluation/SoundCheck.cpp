@@ -12,6 +12,12 @@ SoundCheck CheckSound(std::string_view surname, std::string_view givenName) {
     return check;
 }
 
+std::vector<HomophoneMatch> StrongHomophones(std::string_view surname, std::string_view givenName) {
+    std::vector<HomophoneMatch> matches = HomophonesOf(ReadName(surname, givenName));
+    std::erase_if(matches, [](const HomophoneMatch& match) { return match.strength != HomophoneStrength::Strong; });
+    return matches;
+}
+
 bool SoundsAmiss(std::string_view surname, std::string_view givenName) {
     return !PolyphonesOf(givenName, CarriedNameReadings).empty() || HasStrongHomophone(ReadName(surname, givenName));
 }

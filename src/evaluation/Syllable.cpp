@@ -106,6 +106,18 @@ std::string FinalOf(const Syllable& syllable) {
     return std::string(rest);
 }
 
+std::string MergedLetters(const Syllable& syllable) {
+    std::string letters = syllable.letters;
+    if (InitialOf(syllable) == "n") letters.front() = 'l';
+    for (std::string_view nasal : {"ing", "eng"}) {
+        if (letters.ends_with(nasal)) {
+            letters.pop_back();  // the g
+            break;
+        }
+    }
+    return letters;
+}
+
 std::string RhymeOf(const Syllable& syllable) {
     std::string final = FinalOf(syllable);
     for (std::string_view medial : {"i", "u", "ü"}) {

@@ -21,7 +21,7 @@ constexpr std::string_view kElementLabels[] = {"名字五行："};
 constexpr std::string_view kMeaningLabels[] = {"字义："};
 constexpr std::string_view kNameMeaningLabels[] = {"名字寓意："};
 constexpr std::string_view kSourceLabels[] = {"出处："};
-constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示："};
+constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示：", "用字提示："};
 
 template <std::size_t N>
 std::string LabelledLines(const EvaluationReport& report, const std::string_view (&labels)[N]) {

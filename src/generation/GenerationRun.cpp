@@ -146,8 +146,15 @@ std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, 
 }
 
 // What every run keeps besides the names it draws from.
-void PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
+// What every pool's run shares; the message when the favourable elements
+// were asked for and the birth date has no chart to find them in.
+std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
     run.avoidAmiss = request.avoidAmiss;
+    if (request.favourableOnly) {
+        const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
+        if (!pillars) return StartMessage{std::string(kNoFavourableMessage), true};
+        run.favourableFor = DayMasterOf(*pillars);
+    }
     run.fixedCharacter = request.fixedCharacter;
     const BirthDate& date = request.birthDate;
     // Unsigned, so that the sum wraps instead of overflowing (a negative
@@ -157,6 +164,7 @@ void PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
     run.birthDate = date;
     run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
     run.nameLimit = request.nameLimit;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -194,8 +202,8 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{"请填写姓氏", true};
         return start;
     }
-    if (!IsValidBirthDate(request.birthDate)) {
-        start.message = StartMessage{std::string(kBirthDateMessage), true};
+    if (const std::string_view problem = BirthDateProblem(request.birthDate); !problem.empty()) {
+        start.message = StartMessage{std::string(problem), true};
         return start;
     }
 
@@ -206,7 +214,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
             start.message = std::move(message);
             return start;
         }
-        PrepareDrawing(request, run);
+        start.message = PrepareDrawing(request, run);
         return start;
     }
 
@@ -246,7 +254,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
             return start;
         }
     }
-    PrepareDrawing(request, run);
+    start.message = PrepareDrawing(request, run);
     return start;
 }
 
@@ -302,6 +310,13 @@ NameScore ComposeAndScoreName(const PreparedRun& run, const NameSettings& settin
     return ScoreName(name);
 }
 
+bool KeepsName(const PreparedRun& run, std::string_view givenName) {
+    if (run.favourableFor && FitOf(*run.favourableFor, GivenNameElements(givenName)) != FavourableFit::Matches) {
+        return false;
+    }
+    return !(run.avoidAmiss && SoundsAmiss(run.surname, givenName));
+}
+
 namespace {
 
 GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
@@ -322,7 +337,7 @@ GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& con
         if (picks) {
             score = ComposeAndScoreName(run, settings, *picks, fullName).score;
             given = std::string_view(fullName).substr(run.surname.size());
-            kept = !(run.avoidAmiss && SoundsAmiss(run.surname, given));
+            kept = KeepsName(run, given);
         }
 
         if (kept && listed.Add(fullName)) {

@@ -33,14 +33,17 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     return pieces;
 }
 
-// The fields a line of the carried file begins with, separated by tabs:
-// character, meaning, sex, level, the readings joined by "," and the name
-// readings joined by ",". Fields after them are read elsewhere.
+// Fields of a line of the carried file, separated by tabs: character,
+// meaning, sex, level, the readings joined by ",", the name readings joined
+// by ",", and the form a name means (empty, or left out, where it is the
+// usual traditional form). Fields after them are read elsewhere.
 constexpr std::size_t kKnowledgeFields = 6;
+constexpr std::size_t kNameFormField = 6;
 
 CharacterKnowledge ParseFields(const std::vector<std::string_view>& fields) {
+    const std::string_view nameForm = fields.size() > kNameFormField ? fields[kNameFormField] : std::string_view();
     return {fields[1], SexOfText(fields[2]), text::TextToInteger(fields[3]), Pieces(fields[4], ','),
-            Pieces(fields[5], ',')};
+            Pieces(fields[5], ','), nameForm};
 }
 
 }  // namespace

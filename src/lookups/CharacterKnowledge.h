@@ -21,6 +21,10 @@ struct CharacterKnowledge {
     // The reading given names use (长 cháng, 朝 zhāo), then a second one only
     // when names really use both (乐 yuè, lè).
     std::vector<std::string_view> nameReadings;
+    // The traditional form a name means where it is not the usual one (征 for
+    // 征, not 徵; 沖 for 冲); empty where the usual traditional form is meant.
+    // The grid tables count the character in this form.
+    std::string_view nameForm;
 };
 
 // The knowledge of one character, which lives as long as the program; null

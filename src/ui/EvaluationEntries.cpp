@@ -24,7 +24,7 @@ TypedName TypedNameOf(std::string_view surname, std::string_view givenName, cons
     name.birthDate = BirthDateOf(date);
     if (name.surname.empty()) return {std::nullopt, "请填写姓氏"};
     if (name.givenName.empty()) return {std::nullopt, "请填写名字"};
-    if (!IsValidBirthDate(name.birthDate)) return {std::nullopt, kBirthDateMessage};
+    if (const std::string_view problem = BirthDateProblem(name.birthDate); !problem.empty()) return {std::nullopt, problem};
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     return {std::move(name), {}};
 }

@@ -107,6 +107,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     dateRow->addSpacing(6);
     dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
     dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
+    dateRow->addWidget(favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false));
     dateRow->addStretch();
 
     // The threshold and the run's buttons on a row of their own, so that the
@@ -289,6 +290,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.pool = kPoolChoices[std::max(pool_->currentIndex(), 0)].pool;
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
+    request.favourableOnly = favourableOnly_->isChecked();
     return request;
 }
 

@@ -84,6 +84,7 @@ private:
     std::optional<DateBoxes> birthDate_;
     QCheckBox* sourcedOnly_;
     QCheckBox* avoidAmiss_;
+    QCheckBox* favourableOnly_;
     QCheckBox* candidateTicked_;
     QLineEdit* threshold_;
     NameList* results_;

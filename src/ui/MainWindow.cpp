@@ -132,12 +132,13 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
 void MainWindow::OpenFavourites(const QString& path) {
     FavouriteStore::Opening opening = FavouriteStore::Open(path);
     favourites_ = std::move(opening.store);
-    favouritesPage_->SetStore(favourites_.get());
+    // A store that can only be read says why on its page; a damaged file set
+    // aside, or no store at all, is told once in a message.
+    favouritesPage_->SetStore(favourites_.get(), opening.message);
     if (!opening.setAsidePath.isEmpty())
-        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Information);
+        desktop_.ShowMessage(this, opening.message, MessageIcon::Information);
     else if (!favourites_)
-        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，收藏的名字不会保存：\n%1").arg(opening.error),
-                             MessageIcon::None);
+        desktop_.ShowMessage(this, opening.message + QStringLiteral("\n收藏的名字不会保存。"), MessageIcon::None);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -262,7 +263,7 @@ void MainWindow::Keep(Favourite favourite) {
             statusBar()->showMessage(QStringLiteral("已在收藏中：%1").arg(name), 5000);
             break;
         case FavouriteStore::Addition::Failed:
-            desktop_.ShowMessage(this, QStringLiteral("没有加入收藏：%1").arg(favourites_->LastError()),
+            desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有加入收藏"), *favourites_),
                                  MessageIcon::None);
             break;
     }

@@ -10,7 +10,10 @@
 
 #include "evaluation/CharacterLines.h"
 #include "evaluation/CharacterMeanings.h"
+#include "evaluation/SoundCheck.h"
+#include "evaluation/SoundLines.h"
 #include "lookups/NameLexicon.h"
+#include "ui/ColouredText.h"
 
 namespace velorin::ui {
 
@@ -32,23 +35,33 @@ std::optional<int> ScoreOf(const QString& caption) {
 // A row whose tooltip tells what its given-name characters mean, one a line,
 // and then what a name of the lexicon means. The text is made when the
 // tooltip is asked for, not for each of the thousands of rows a run appends.
+// A name that sounds exactly like a listed word is drawn in red, and its
+// tooltip starts with the warning.
 class NameRow : public QTableWidgetItem {
 public:
-    NameRow(const QString& caption, std::string givenName)
-        : QTableWidgetItem(caption), givenName_(std::move(givenName)) {}
+    NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
+        : QTableWidgetItem(caption), givenName_(origin ? origin->givenName : std::string()) {
+        if (!origin) return;
+        homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
+        if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
+    }
 
     QVariant data(int role) const override {
         if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        QStringList lines;
+        if (!homophoneWarning_.empty()) lines << QString::fromStdString(homophoneWarning_);
         const std::vector<std::string> characters = SplitCharacters(givenName_);
-        if (characters.empty()) return {};
-        std::string tip = CharacterMeaningsText(characters, "\n");
-        if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_))
-            tip += "\n名字寓意：" + std::string(entry->meaning);
-        return QString::fromStdString(tip);
+        if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+        if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_)) {
+            lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
+        }
+        if (lines.isEmpty()) return {};
+        return lines.join(QLatin1Char('\n'));
     }
 
 private:
     std::string givenName_;
+    std::string homophoneWarning_;  // empty for a name without a strong match
 };
 
 }  // namespace
@@ -92,7 +105,7 @@ int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) 
     origins_.push_back(std::move(origin));
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new NameRow(caption, origins_.back() ? origins_.back()->givenName : std::string());
+    auto* cell = new NameRow(caption, origins_.back());
     cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
     setItem(row, 0, cell);
     return row;

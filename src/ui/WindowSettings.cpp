@@ -17,7 +17,7 @@ constexpr const char* kRememberedEdits[] = {
 };
 constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数", "组合框_第几个字", "组合框1",
                                              "组合框_名字来源"};
-constexpr const char* kRememberedCheckBoxes[] = {"选择框1", "选择框_候选"};
+constexpr const char* kRememberedCheckBoxes[] = {"选择框1", "选择框_候选", "选择框_喜用"};
 
 QString Key(const char* group, const char* name) {
     return QString::fromUtf8(group) + QLatin1Char('/') + QString::fromUtf8(name);

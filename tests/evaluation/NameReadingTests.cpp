@@ -18,12 +18,14 @@ struct ReadingCase {
     const char* toneLine;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* out) { *out << c.surname << c.given; }
+
 class NameReadings : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(NameReadings, GivenNamesUseTheirNameReadingAndSurnamesTheirOwn) {
     SoundCheck check;
     check.characters = ReadName(GetParam().surname, GetParam().given);
-    EXPECT_EQ(SoundLines(check).front(), std::string(GetParam().toneLine) + "\r\n");
+    EXPECT_EQ(SoundLines(check).tones, std::string(GetParam().toneLine) + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

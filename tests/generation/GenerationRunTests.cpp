@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,8 +132,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "德",
          "张",
          "女",
-         {1900, 5, 5, 5, 0},
-         std::string(kBirthDateMessage),
+         {1849, 5, 5, 5, 0},
+         std::string(kBirthYearRangeMessage),
          true,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
@@ -621,5 +622,47 @@ TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
         EXPECT_FALSE(start.message) << start.message->text;
         EXPECT_EQ(start.run.pool, NamePool::Curated);
         EXPECT_EQ(start.run.wholeNames, expected);
+    }
+}
+
+// Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries
+// 水, 轩 木, 思 and 然 金, 伟 and 宇 土.
+TEST(GenerationRun, FavourableOnlyKeepsNamesWithAFavourableElementAndNoUnfavourableOne) {
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "男";
+    request.birthDate = {2020, 6, 1, 10, 0};
+    request.favourableOnly = true;
+    LibraryFolder folder;
+    folder.Write("zm.fne", {"浩", "轩", "思", "然", "伟", "宇"});
+    request.libraryFolders = {folder.Path()};
+    request.seed = 7;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_FALSE(start.message);
+    ASSERT_TRUE(start.run.favourableFor.has_value());
+
+    RecordingControls favourable;
+    GenerateNames(start.run, favourable);
+    // Of the 36 two-character names, those of 浩 轩 伟 宇 with 浩 or 轩 in them.
+    std::set<std::string> expected;
+    for (const char* first : {"浩", "轩", "伟", "宇"}) {
+        for (const char* second : {"浩", "轩", "伟", "宇"}) {
+            const std::string given = std::string(first) + second;
+            if (given.find("浩") != std::string::npos || given.find("轩") != std::string::npos) expected.insert(given);
+        }
+    }
+    EXPECT_EQ(favourable.Givens(), expected);
+
+    PreparedRun unfiltered = start.run;
+    unfiltered.favourableFor.reset();
+    RecordingControls plain;
+    GenerateNames(unfiltered, plain);
+    EXPECT_EQ(plain.Givens().size(), 36u);
+    // The score of a kept name is what it is without the filter.
+    for (const auto& name : favourable.listed) {
+        const auto same = std::find_if(plain.listed.begin(), plain.listed.end(),
+                                       [&](const auto& other) { return other.givenName == name.givenName; });
+        ASSERT_NE(same, plain.listed.end());
+        EXPECT_EQ(same->score, name.score) << name.givenName;
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lookups/CharacterKnowledge.h"
+#include "lookups/CharacterLookups.h"
 
 using namespace velorin;
 
@@ -33,6 +34,23 @@ TEST(CharacterKnowledge, GivesMeaningSexLevelReadingsAndNameReadings) {
     EXPECT_EQ(KnowledgeOf("婷")->sex, SuitedSex::Girl);
     EXPECT_EQ(KnowledgeOf("安")->sex, SuitedSex::Either);
     EXPECT_EQ(KnowledgeOf("珺")->level, 3);
+}
+
+TEST(CharacterKnowledge, GivesTheFormANameMeansWhereItIsNotTheUsualOne) {
+    const struct {
+        const char* character;
+        const char* nameForm;   // empty where the usual traditional form is meant
+        const char* counted;    // the form the grids count, as ToTraditional gives it
+    } cases[] = {{"征", "征", "征"}, {"采", "采", "采"}, {"郁", "郁", "郁"}, {"冲", "沖", "沖"},
+                 {"岩", "岩", "岩"}, {"浩", "", "浩"},   {"云", "", "雲"},   {"发", "", "發"}};
+    for (const auto& c : cases) {
+        const CharacterKnowledge* knowledge = KnowledgeOf(c.character);
+        ASSERT_NE(knowledge, nullptr) << c.character;
+        EXPECT_EQ(knowledge->nameForm, c.nameForm) << c.character;
+        EXPECT_EQ(ToTraditional(c.character), c.counted) << c.character;
+    }
+    // Characters outside the knowledge have their name forms too.
+    for (const char* character : {"斗", "里", "后"}) EXPECT_EQ(ToTraditional(character), character);
 }
 
 TEST(CharacterKnowledge, HasNothingForUnknownCharactersAndOtherTexts) {

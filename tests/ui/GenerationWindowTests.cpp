@@ -459,5 +459,22 @@ TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {
     }
 }
 
+// Born 2020-06-01 10:00: 喜用神 水 and 木, 忌神 金. 浩 水, 思 金, 伟 土.
+TEST_F(GenerationWindowTest, FavourableBoxKeepsNamesThatMatchTheChart) {
+    auto* favourable = Find<QCheckBox>("选择框_喜用");
+    EXPECT_EQ(favourable->text(), "名字五行合喜用神");
+    EXPECT_FALSE(favourable->isChecked());
+    WriteLibrary("zm.fne", {"浩", "思", "伟"});
+    Select("组合框_个数", "1");
+    Type("编辑框7", "2020");
+    Type("编辑框8", "6");
+    Type("编辑框9", "1");
+    Type("编辑框11", "10");
+    favourable->setChecked(true);
+    Start();
+    ASSERT_EQ(Rows("超级列表框1").size(), 1);
+    EXPECT_TRUE(Rows("超级列表框1").front().startsWith("张浩["));
+}
+
 }  // namespace
 }  // namespace velorin::ui

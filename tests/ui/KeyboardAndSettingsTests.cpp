@@ -160,6 +160,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         for (const Combo& combo : combos) first.Find<QComboBox>(combo.name)->setCurrentText(combo.text);
         first.Find<QCheckBox>("选择框1")->setChecked(true);
         first.Find<QCheckBox>("选择框_候选")->setChecked(false);
+        first.Find<QCheckBox>("选择框_喜用")->setChecked(true);
         first.Find<QToolBar>("工具条1")->actions().at(8)->trigger();
         first.window.resize(800, 600);
         first.window.close();
@@ -172,6 +173,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         EXPECT_EQ(second.findChild<QComboBox*>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框1")->isChecked());
     EXPECT_FALSE(second.findChild<QCheckBox*>("选择框_候选")->isChecked());
+    EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_喜用")->isChecked());
     EXPECT_EQ(second.findChild<QTabWidget*>("选择夹1")->currentIndex(), 5);
     EXPECT_TRUE(second.findChild<QToolBar*>("工具条1")->actions().at(8)->isChecked());
     EXPECT_EQ(second.size(), QSize(800, 600));
