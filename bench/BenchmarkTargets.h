@@ -2,10 +2,13 @@
 // The closing lines of a benchmark: each target with its figure from this
 // run, as a ratio. Costs are CPU time per item (per iteration where a
 // benchmark counts no items), taken from the runs just reported, so both
-// sides of a ratio were measured in the same process at the same load.
+// sides of a ratio were measured in the same process at the same load. With
+// --benchmark_repetitions the median of the repetitions counts.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -26,12 +29,20 @@ struct CostTarget {
     double milliseconds;
 };
 
+// A ratio that `benchmark` measures within itself, as its counter `counter`
+// (CPU time of one side against the other, taken in turn), must be at most `most`.
+struct RatioTarget {
+    std::string benchmark, counter;
+    double most;
+};
+
 struct Targets {
     std::vector<SpeedTarget> speeds;
     std::vector<CostTarget> costs;
 };
 
-// Reports as the console does and keeps each run's CPU seconds per item.
+// Reports as the console does and keeps each benchmark's CPU seconds per item
+// and counters, the median of its repetitions (--benchmark_repetitions).
 class CostCollector : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, so that saved figures read plainly.
@@ -45,21 +56,45 @@ public:
             const double seconds = items != run.counters.end() && items->second.value > 0
                                        ? 1.0 / items->second.value
                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            secondsPerItem_[run.benchmark_name()] = seconds;
+            Keep(secondsPerItem_, run.benchmark_name(), seconds);
+            for (const auto& [name, counter] : run.counters) Keep(counters_, {run.benchmark_name(), name}, counter.value);
         }
+    }
+
+    // Nothing when the benchmark did not run or has no such counter.
+    const double* Counter(const std::string& benchmark, const std::string& counter) const {
+        const auto found = counters_.find({benchmark, counter});
+        return found == counters_.end() ? nullptr : &found->second.median;
     }
 
     // Nothing when the benchmark did not run (filtered out or failed).
     const double* SecondsPerItem(const std::string& name) const {
         const auto found = secondsPerItem_.find(name);
-        return found == secondsPerItem_.end() ? nullptr : &found->second;
+        return found == secondsPerItem_.end() ? nullptr : &found->second.median;
     }
 
 private:
-    std::map<std::string, double> secondsPerItem_;
+    // Every repetition's value, and their median (the upper one of an even count).
+    struct Values {
+        std::vector<double> all;
+        double median = 0;
+    };
+
+    template <typename Key>
+    static void Keep(std::map<Key, Values>& kept, const Key& key, double value) {
+        Values& values = kept[key];
+        values.all.push_back(value);
+        std::vector<double> sorted = values.all;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+        values.median = sorted[sorted.size() / 2];
+    }
+
+    std::map<std::string, Values> secondsPerItem_;
+    std::map<std::pair<std::string, std::string>, Values> counters_;
 };
 
-inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
+inline void PrintTargets(const CostCollector& costs, const Targets& targets,
+                         const std::vector<RatioTarget>& ratios = {}) {
     std::printf("\nTargets (CPU time, ratios within this run):\n");
     for (const SpeedTarget& target : targets.speeds) {
         const double* fast = costs.SecondsPerItem(target.fast);
@@ -77,15 +112,21 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
                     milliseconds / target.milliseconds, target.milliseconds,
                     milliseconds <= target.milliseconds ? "met" : "NOT MET");
     }
+    for (const RatioTarget& target : ratios) {
+        const double* ratio = costs.Counter(target.benchmark, target.counter);
+        if (ratio == nullptr) continue;
+        std::printf("  %s %s is %.2fx (target <= %gx): %s\n", target.benchmark.c_str(), target.counter.c_str(), *ratio,
+                    target.most, *ratio <= target.most ? "met" : "NOT MET");
+    }
 }
 
 // Runs the registered benchmarks, then prints the targets.
-inline int RunBenchmarks(int argc, char** argv, const Targets& targets) {
+inline int RunBenchmarks(int argc, char** argv, const Targets& targets, const std::vector<RatioTarget>& ratios = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CostCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    PrintTargets(collector, targets);
+    PrintTargets(collector, targets, ratios);
     benchmark::Shutdown();
     return 0;
 }
