@@ -35,8 +35,8 @@ for run in $(seq "$runs"); do
 done
 for round in $(seq "$rounds"); do
   for order in $orders; do
-    "$bench" --benchmark_filter="^BM_Chart/$order\$" --benchmark_min_time=1 --benchmark_format=json \
-      2>/dev/null >"$work/ours-$order-$round.json"
+    "$bench" --benchmark_filter="^BM_Chart/$order\$" --benchmark_min_time=1 \
+      --benchmark_out="$work/ours-$order-$round.json" --benchmark_out_format=json >/dev/null 2>&1
     node "$root/bench/lunar_javascript_bench.js" --order "$order" >"$work/theirs-$order-$round.json"
   done
 done

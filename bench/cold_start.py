@@ -83,10 +83,10 @@ def main():
     true = statistics.median(times[TRUE])
     version = statistics.median(times[VERSION])
     print(f"cold starts, median CPU time of {ROUNDS} alternating runs each:")
-    print(f"  {TRUE:38} {true:7.2f} ms")
+    print(f"  {true:7.2f} ms                                  {TRUE}")
     for name, _ in COMMANDS:
         median = statistics.median(times[name])
-        line = f"  velorin-cli {name:26} {median:7.2f} ms = {median / true:6.1f}x /bin/true = {median / version:5.2f}x --version"
+        line = f"  {median:7.2f} ms = {median / true:5.1f}x /bin/true = {median / version:5.2f}x --version  velorin-cli {name}"
         budget = CLI_BUDGET_TIMES_VERSION.get(name)
         if budget is not None:
             line += f" (target <= {budget:g}x): " + ("met" if median / version <= budget else "NOT MET")
