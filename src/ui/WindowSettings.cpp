@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace velorin::ui {
 
@@ -29,8 +30,12 @@ Control* Named(const QMainWindow& window, const char* name) {
 
 }  // namespace
 
+QString WindowSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velorin.conf");
+}
+
 int RestoreWindowSettings(QMainWindow& window) {
-    const QSettings settings;
+    const QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
     for (const char* name : kRememberedEdits)
         if (auto* box = Named<QLineEdit>(window, name); box && settings.contains(Key("edits", name)))
             box->setText(settings.value(Key("edits", name)).toString());
@@ -48,7 +53,7 @@ int RestoreWindowSettings(QMainWindow& window) {
 }
 
 void SaveWindowSettings(const QMainWindow& window, int pageIndex) {
-    QSettings settings;
+    QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
     for (const char* name : kRememberedEdits)
         if (const auto* box = Named<QLineEdit>(window, name)) settings.setValue(Key("edits", name), box->text());
     for (const char* name : kRememberedCombos)

@@ -3,9 +3,16 @@
 // the naming page's surname, sex, count, fixed-character settings, date
 // boxes, threshold and whether names must match the 喜用神, the evaluation page's date boxes, the window's
 // geometry and the page last shown. Controls are found by their names.
+#include <QString>
+
 class QMainWindow;
 
 namespace velorin::ui {
+
+// The settings file, $XDG_CONFIG_HOME/velorin.conf (~/.config/velorin.conf).
+// Named outright: Qt's own choice for a program without an organisation
+// would be a folder "Unknown Organization".
+QString WindowSettingsPath();
 
 // The page index shown when the window was last closed; -1 when none was remembered.
 int RestoreWindowSettings(QMainWindow& window);
