@@ -15,7 +15,7 @@ constexpr std::string_view kHelpText =
     "  -v, --version  显示版本并退出\n"
     "\n"
     "收藏的名字存在 $XDG_DATA_HOME/velorin/favourites.sqlite（默认在 ~/.local/share/velorin/），\n"
-    "窗口的设置存在 $XDG_CONFIG_HOME/velorin.conf（默认为 ~/.config/velorin.conf）。\n"
+    "窗口的设置存在 $XDG_CONFIG_HOME/velorin/velorin.conf（默认在 ~/.config/velorin/）。\n"
     "命令行程序：velorin-cli --help；手册：man velorin\n";
 
 }  // namespace

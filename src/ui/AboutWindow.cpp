@@ -23,6 +23,7 @@ constexpr const char* kAboutText =
     "<li>繁体字形：OpenCC 简繁转换字典（Apache License 2.0）</li>"
     "<li>名字出处：chinese-poetry 古诗词库（MIT 许可证）</li>"
     "</ul>"
+    "<p>拼音库 pinyin-pro 与农历库 lunar-javascript（均为 MIT 许可证）只用来核对读音表和历法，程序中不含它们的数据。</p>"
     "<p>各项许可的全文见 /usr/share/doc/velorin/copyright。</p>"
     "<p><b>收藏</b>存在：%2<br><b>设置</b>存在：%3</p>";
 

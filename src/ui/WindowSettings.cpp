@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSettings>
-#include <QStandardPaths>
+
+#include "favourites/ProgramIdentity.h"
 
 namespace velorin::ui {
 
@@ -31,11 +32,12 @@ Control* Named(const QMainWindow& window, const char* name) {
 }  // namespace
 
 QString WindowSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/velorin.conf");
+    const QString program = QString::fromLatin1(kProgramName);
+    return QSettings(QSettings::UserScope, program, program).fileName();
 }
 
 int RestoreWindowSettings(QMainWindow& window) {
-    const QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+    const QSettings settings(WindowSettingsPath(), QSettings::NativeFormat);
     for (const char* name : kRememberedEdits)
         if (auto* box = Named<QLineEdit>(window, name); box && settings.contains(Key("edits", name)))
             box->setText(settings.value(Key("edits", name)).toString());
@@ -53,7 +55,7 @@ int RestoreWindowSettings(QMainWindow& window) {
 }
 
 void SaveWindowSettings(const QMainWindow& window, int pageIndex) {
-    QSettings settings(WindowSettingsPath(), QSettings::IniFormat);
+    QSettings settings(WindowSettingsPath(), QSettings::NativeFormat);
     for (const char* name : kRememberedEdits)
         if (const auto* box = Named<QLineEdit>(window, name)) settings.setValue(Key("edits", name), box->text());
     for (const char* name : kRememberedCombos)

@@ -9,9 +9,9 @@ class QMainWindow;
 
 namespace velorin::ui {
 
-// The settings file, $XDG_CONFIG_HOME/velorin.conf (~/.config/velorin.conf).
-// Named outright: Qt's own choice for a program without an organisation
-// would be a folder "Unknown Organization".
+// The settings file, $XDG_CONFIG_HOME/velorin/velorin.conf
+// (~/.config/velorin/velorin.conf): kept under the program's own
+// organisation name, as the application itself names none.
 QString WindowSettingsPath();
 
 // The page index shown when the window was last closed; -1 when none was remembered.

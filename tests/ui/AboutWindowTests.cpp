@@ -11,13 +11,13 @@ namespace {
 // uses under which licence, finds it in the window.
 TEST(AboutWindow, NamesVersionLicencesAndWhereTheUsersFilesLive) {
     auto window = CreateAboutWindow(nullptr, "/home/user/.local/share/velorin/favourites.sqlite",
-                                    "/home/user/.config/velorin.conf");
+                                    "/home/user/.config/velorin/velorin.conf");
     EXPECT_EQ(window->windowTitle(), "关于 Velorin");
     auto* about = window->findChild<QLabel*>("标签_关于");
     ASSERT_NE(about, nullptr);
     for (const char* expected : {VELORIN_VERSION, "MIT", "Unihan", "Unicode License v3", "OpenCC", "Apache License 2.0",
-                                 "chinese-poetry", "/home/user/.local/share/velorin/favourites.sqlite",
-                                 "/home/user/.config/velorin.conf", "仅供参考"}) {
+                                 "chinese-poetry", "pinyin-pro", "lunar-javascript", "/home/user/.local/share/velorin/favourites.sqlite",
+                                 "/home/user/.config/velorin/velorin.conf", "仅供参考"}) {
         EXPECT_TRUE(about->text().contains(QString::fromUtf8(expected))) << expected;
     }
     auto* close = window->findChild<QPushButton*>("按钮_关闭");
