@@ -1,5 +1,6 @@
 #include "cli/ArgumentRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -57,6 +58,51 @@ CLI::Validator WholeNumberIn(long long low, std::optional<long long> high) {
             return "应为 " + range + "：" + value;
         },
         "");
+}
+
+CLI::Validator OneOf(std::vector<std::string> choices) {
+    std::string listed, braced;
+    for (const std::string& choice : choices) {
+        listed += (listed.empty() ? "" : " 或 ") + choice;
+        braced += (braced.empty() ? "" : ",") + choice;
+    }
+    return CLI::Validator(
+        [choices = std::move(choices), listed](std::string& value) -> std::string {
+            return std::ranges::find(choices, value) != choices.end() ? std::string() : "应为 " + listed + "：" + value;
+        },
+        "{" + braced + "}");
+}
+
+// CLI11 words its reasons in English, one fixed sentence per kind of error
+// (told apart by its exit code: the name of some is the command's); each is
+// said again in Chinese with the names and values it holds.
+std::string ParseErrorMessage(const CLI::ParseError& error) {
+    using enum CLI::ExitCodes;
+    const auto kind = static_cast<CLI::ExitCodes>(error.get_exit_code());
+    const std::string_view message = error.what();
+    const auto before = [message](std::string_view marker) { return std::string(message.substr(0, message.find(marker))); };
+    const auto after = [message](std::string_view marker) {
+        const std::size_t at = message.find(marker);
+        return at == std::string_view::npos ? std::string() : std::string(message.substr(at + marker.size()));
+    };
+    const auto has = [message](std::string_view part) { return message.find(part) != std::string_view::npos; };
+    if (kind == ValidationError) return std::string(message);  // the checks above write Chinese
+    if (kind == ExtrasError) return "多余的参数：" + after(": ");
+    if (kind == RequiredError && message.ends_with(" is required")) {
+        const std::string missing = before(" is required");
+        return missing == "A subcommand" ? std::string("缺少命令") : "缺少 " + missing;
+    }
+    if (kind == ArgumentMismatch && message.ends_with(" missing")) return before(": ") + " 缺少取值";
+    if (kind == ArgumentMismatch && has(": At Most 1 required")) return before(": ") + " 只能给一次";
+    if (kind == ArgumentMismatch && has(" disallowed flag override")) return before(" was given") + " 不带取值";
+    if (kind == ConversionError && message.starts_with("Could not convert: ") && has(" = ")) {
+        const std::string option = after("Could not convert: ");
+        return option.substr(0, option.find(" = ")) + " 的取值无法识别：" + after(" = ");
+    }
+    if (kind == ConversionError && (has(" for a flag") || has("Should be true/false"))) return before(": ") + " 不带取值";
+    if (kind == RequiresError) return before(" requires ") + " 须与 " + after(" requires ") + " 一起用";
+    if (kind == ExcludesError) return before(" excludes ") + " 不能与 " + after(" excludes ") + " 同时用";
+    return "命令行无法识别：" + std::string(message);
 }
 
 bool ArgumentsAreUtf8(int argc, const char* const* argv) {

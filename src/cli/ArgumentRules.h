@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorin::cli {
 
@@ -21,6 +22,13 @@ void ApplyArgumentRules(CLI::App& app);
 // A whole number from `low` to `high`, refused in Chinese like the other
 // rules ("应为 1 到 3 之间的整数：0"); with no `high`, any number from `low` up.
 CLI::Validator WholeNumberIn(long long low, std::optional<long long> high = std::nullopt);
+
+// One of the given words, refused in Chinese ("应为 男 或 女：猫").
+CLI::Validator OneOf(std::vector<std::string> choices);
+
+// The reason a command line was refused, in Chinese, naming the option or
+// argument at fault ("--surname 缺少取值", "多余的参数：--foo").
+std::string ParseErrorMessage(const CLI::ParseError& error);
 
 // The first argument when it should name a command but names none.
 std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);

@@ -52,7 +52,7 @@ int Run(int argc, char** argv) {
         std::cout << app.version() << '\n';
         return 0;
     } catch (const CLI::ParseError& error) {
-        std::cerr << "velorin-cli: " << error.what() << '\n' << app.help();
+        std::cerr << "velorin-cli: " << ParseErrorMessage(error) << '\n' << app.help();
         return 2;
     }
     return exitCode;

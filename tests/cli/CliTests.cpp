@@ -36,6 +36,36 @@ TEST(Cli, EveryCommandRejectsTextThatIsNotUtf8) {
     }
 }
 
+// Whatever is wrong with a command line is said in Chinese, naming what is at fault,
+// followed by the command's own help.
+TEST(Cli, ACommandLineThatCannotBeReadIsRefusedInChinese) {
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    } cases[] = {
+        {"", "缺少命令"},
+        {"evaluate --surname 张 --given 伟 --foo", "多余的参数：--foo"},
+        {"starsign 5 5 5", "多余的参数：5"},
+        {"evaluate --given 伟", "缺少 --surname"},
+        {"starsign 5", "缺少 DAY"},
+        {"evaluate --surname 张 --given 伟 --birth", "--birth 缺少取值"},
+        {"generate --surname 张 --names abc", "--names: 应为十进制整数：abc"},
+        {"generate --surname 张 --names 0", "--names: 应为 1 到 5000 之间的整数：0"},
+        {"generate --surname 张 --sex 猫", "--sex: 应为 男 或 女：猫"},
+        {"favourites add --surname 张 --given 伟 --sex 猫", "--sex: 应为 男 或 女：猫"},
+        {"evaluate --surname 张 --given 伟 --surname 李", "--surname 只能给一次"},
+        {"evaluate --surname 张 --given 伟 --json=abc", "--json 的取值无法识别：abc"},
+        {"generate --surname 张 --position 1", "--position 须与 --fixed 一起用"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), std::string("velorin-cli: ") + c.reason) << c.arguments;
+        EXPECT_NE(result.err.find("用法"), std::string::npos) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+    }
+}
+
 TEST(Cli, AnOptionIsNeverTakenAsTheValueOfAnother) {
     for (const char* arguments :
          {"score --surname --given 伟", "evaluate --surname 张 --given --json", "generate --surname -x"}) {
