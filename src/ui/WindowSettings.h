@@ -1,8 +1,8 @@
 #pragma once
 // What the main window remembers from one start to the next (QSettings):
-// the naming page's surname, sex, count, fixed-character settings, date
-// boxes, threshold and whether names must match the 喜用神, the evaluation page's date boxes, the window's
-// geometry and the page last shown. Controls are found by their names.
+// the naming page's surname, sex, count, fixed-character settings, pool, date
+// boxes, threshold and whether names must match the 喜用神, the evaluation
+// page's date boxes, the window's geometry and the page last shown. Controls are found by their names.
 #include <QString>
 
 class QMainWindow;
