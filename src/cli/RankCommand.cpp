@@ -60,7 +60,7 @@ int Rank(const RankOptions& options) {
                               {"given", name.origin.givenName},
                               {"score", name.score},
                               {"base", name.base}};
-        AddMeaning(row, name.origin.givenName);
+        AddMeaning(row, name.origin.givenName, name.origin.child);
         listed.push_back(std::move(row));
     }
     PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});

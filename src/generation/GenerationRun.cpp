@@ -117,9 +117,11 @@ private:
     std::map<int, std::vector<std::string_view>> wholeNamesByShape_;
 };
 
+// The child's sex as a request gives it: 男, or else 女.
+SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
+
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) {
-    const SuitedSex child = sex == "男" ? SuitedSex::Boy : SuitedSex::Girl;
+std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
     std::vector<std::string_view> names;
     switch (pool) {
         case NamePool::Curated:
@@ -135,7 +137,7 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) 
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, request.sex);
+    run.wholeNames = WholeNamesOf(request.pool, ChildOf(request.sex));
     if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", false};
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
@@ -149,6 +151,7 @@ std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, 
 // What every pool's run shares; the message when the favourable elements
 // were asked for and the birth date has no chart to find them in.
 std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
+    run.child = ChildOf(request.sex);
     run.avoidAmiss = request.avoidAmiss;
     if (request.favourableOnly) {
         const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
@@ -278,6 +281,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
         origin.fixed = FixedCharacter{run.fixedCharacter, *position};
     }
     origin.birthDate = run.birthDate;
+    origin.child = run.child;
     return origin;
 }
 
