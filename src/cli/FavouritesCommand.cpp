@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
+#include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedOption.h"
 #include "cli/QtRuntime.h"

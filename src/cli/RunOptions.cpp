@@ -29,6 +29,8 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     command
         .add_option("--pool", options.pool, "名字来源：library（字库组合）或 curated（精选名字）")
         ->transform(CLI::CheckedTransformer(pools))
+        // Inserted before the mapping, so that another name is refused in Chinese.
+        ->transform(OneOf({"library", "curated"}))
         ->default_str("library");
 }
 
