@@ -8,6 +8,7 @@
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "generation/ListedNames.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -118,15 +119,16 @@ private:
 };
 
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) {
-    const SuitedSex child = sex == "男" ? SuitedSex::Boy : SuitedSex::Girl;
+std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
+    const SuitedSex child = request.sex == "男" ? SuitedSex::Boy : SuitedSex::Girl;
     std::vector<std::string_view> names;
-    switch (pool) {
+    switch (request.pool) {
         case NamePool::Curated:
             for (const LexiconName& name : CarriedNameLexicon().Names()) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
+        case NamePool::Classics: names = ClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;
@@ -135,8 +137,13 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) 
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, request.sex);
-    if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", false};
+    if (request.pool == NamePool::Classics) run.book = request.book;
+    run.wholeNames = WholeNamesOf(request);
+    if (run.wholeNames.empty()) {
+        return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
+                                                               : "精选名字中没有合适的名字 无法生成",
+                            false};
+    }
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
@@ -278,6 +285,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
         origin.fixed = FixedCharacter{run.fixedCharacter, *position};
     }
     origin.birthDate = run.birthDate;
+    if (run.pool == NamePool::Classics) origin.classicBook = run.book;
     return origin;
 }
 

@@ -21,6 +21,9 @@ struct NameOrigin {
     int givenCount = 0;     // the given-name characters asked for, 1..3
     std::optional<FixedCharacter> fixed;
     BirthDate birthDate;
+    // For a name taken from a line of the classics (典籍名句): the book it was
+    // taken from ("诗经"), empty when any book gave it; its report quotes that line first.
+    std::optional<std::string> classicBook;
 
     std::string FullName() const { return surname + givenName; }
     friend bool operator==(const NameOrigin&, const NameOrigin&) = default;
