@@ -74,7 +74,8 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名：字库、精选名字或典籍名句能组成的每个名字，按分数从高到低");
+    CLI::App* command =
+        app.add_subcommand("rank", "全部排名：字库、精选名字或典籍名句能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "列出的名字数，从最高分起")
         ->check(WholeNumberIn(1))

@@ -29,15 +29,15 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     const std::map<std::string, NamePool> pools = {
         {"library", NamePool::Library}, {"curated", NamePool::Curated}, {"classics", NamePool::Classics}};
     command
-        .add_option("--pool", options.pool,
-                    "名字来源：library（字库组合）、curated（精选名字）或 classics（典籍名句）")
+        .add_option("--pool", options.pool, "名字来源：library（字库组合）、curated（精选名字）或 classics（典籍名句）")
         ->transform(CLI::CheckedTransformer(pools))
         ->default_str("library");
     std::vector<std::string> books(kClassicBooks.begin(), kClassicBooks.end());
     books.emplace_back(kEveryClassicBook);
     command
-        .add_option("--book", options.book,
-                    "典籍名句取名的典籍（只用于 --pool classics）：诗经、楚辞、论语、孟子、大学、中庸、唐诗、宋词或全部")
+        .add_option(
+            "--book", options.book,
+            "典籍名句取名的典籍（只用于 --pool classics）：诗经、楚辞、论语、孟子、大学、中庸、唐诗、宋词或全部")
         ->check(CLI::IsMember(books))
         ->default_str(std::string(kEveryClassicBook));
 }

@@ -186,8 +186,8 @@ std::vector<std::array<std::string_view, 2>> ClassicalSourceIndex::PairsAmong(
     return pairs;
 }
 
-std::vector<std::string_view> ClassicalSourceIndex::PairsSideBySide(
-    const std::function<bool(std::string_view)>& usable, std::string_view book) const {
+std::vector<std::string_view> ClassicalSourceIndex::PairsSideBySide(const std::function<bool(std::string_view)>& usable,
+                                                                    std::string_view book) const {
     const NumberedPairs& numbered = Numbered();
     const std::uint64_t wanted = BookBits(numbered, book);
     std::vector<std::string_view> pairs;

@@ -36,9 +36,9 @@ inline constexpr int kDefaultThreshold = 75;
 
 // Where a run's names come from (组合框_名字来源).
 enum class NamePool {
-    Library,  // 字库组合: every given-name character drawn from the character library
-    Curated,  // 精选名字: whole given names drawn from the name lexicon
-    Classics, // 典籍名句: pairs of characters that stand side by side in a line of the classics
+    Library,   // 字库组合: every given-name character drawn from the character library
+    Curated,   // 精选名字: whole given names drawn from the name lexicon
+    Classics,  // 典籍名句: pairs of characters that stand side by side in a line of the classics
 };
 
 // What a click on the start button reads once.

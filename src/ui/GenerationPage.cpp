@@ -126,7 +126,9 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     book_->setAccessibleName(QStringLiteral("典籍"));
     book_->setToolTip(QStringLiteral("典籍名句：名字的两个字在这部典籍的一句中相连"));
     // The book counts only for names taken from the classics.
-    auto enableBook = [this] { book_->setEnabled(kPoolChoices[std::max(pool_->currentIndex(), 0)].pool == NamePool::Classics); };
+    auto enableBook = [this] {
+        book_->setEnabled(kPoolChoices[std::max(pool_->currentIndex(), 0)].pool == NamePool::Classics);
+    };
     connect(pool_, &QComboBox::currentIndexChanged, this, enableBook);
     enableBook();
     runRow->addSpacing(6);

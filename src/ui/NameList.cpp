@@ -33,7 +33,8 @@ std::optional<int> ScoreOf(const QString& caption) {
 }
 
 // A row whose tooltip tells what its given-name characters mean, one a line,
-// and then what a name of the lexicon means. The text is made when the
+// and then what a name of the lexicon means, or the line a name taken from
+// the classics stands in. The text is made when the
 // tooltip is asked for, not for each of the thousands of rows a run appends.
 // A name that sounds exactly like a listed word is drawn in red, and its
 // tooltip starts with the warning.
@@ -42,6 +43,7 @@ public:
     NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
         : QTableWidgetItem(caption), givenName_(origin ? origin->givenName : std::string()) {
         if (!origin) return;
+        classicBook_ = origin->classicBook;
         homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
         if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
     }
@@ -55,12 +57,19 @@ public:
         if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_)) {
             lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
         }
+        if (classicBook_) {
+            std::vector<ClassicalSource> sources = GivenNameSources(givenName_);
+            QuoteTakenLineFirst(sources, givenName_, *classicBook_);
+            if (!sources.empty())
+                lines << QStringLiteral("出处：") + QString::fromStdString(SourceText(sources.front()));
+        }
         if (lines.isEmpty()) return {};
         return lines.join(QLatin1Char('\n'));
     }
 
 private:
     std::string givenName_;
+    std::optional<std::string> classicBook_;  // for a name taken from the classics
     std::string homophoneWarning_;  // empty for a name without a strong match
 };
 

@@ -192,12 +192,14 @@ TEST(GenerateCommand, AClassicsRunQuotesTheLineEachNameIsTakenFrom) {
             ASSERT_NE(dash, std::string::npos) << source;
             EXPECT_TRUE(velorin::StandsSideBySide(given, source.substr(0, dash))) << given << " " << source;
             EXPECT_NE(source.find(std::string("《") + book), std::string::npos) << source;
-            if (std::string_view(book) == "楚辞") EXPECT_FALSE(source.starts_with("——")) << source;
+            if (std::string_view(book) == "楚辞") {
+                EXPECT_FALSE(source.substr(dash).starts_with("——《")) << source;  // 楚辞 names its author
+            }
         }
     }
     // Names of other pools carry no source.
-    const nlohmann::json curated = nlohmann::json::parse(
-        RunCli("generate --json --pool curated --surname 张 --names 20 --seed 5").out);
+    const nlohmann::json curated =
+        nlohmann::json::parse(RunCli("generate --json --pool curated --surname 张 --names 20 --seed 5").out);
     for (const nlohmann::json& name : curated["names"]) EXPECT_FALSE(name.contains("source"));
     // The book belongs to the classics.
     const CliResult stray = RunCli("generate --pool library --book 诗经 --surname 张");

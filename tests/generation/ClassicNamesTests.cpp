@@ -23,14 +23,14 @@ constexpr std::string_view kIndex =
     "1\t明（一作清）月照我。\n"
     "[出处]\n"
     "子衿\t0\n"
-    "明月\t3\n"     // side by side once the note is aside
-    "清泉\t1\n"     // left out of boys' names below
-    "明清\t1\n"     // apart in its line
-    "月松\t1\n"     // 松 is a boy's, 月 a girl's character
+    "明月\t3\n"  // side by side once the note is aside
+    "清泉\t1\n"  // left out of boys' names below
+    "明清\t1\n"  // apart in its line
+    "月松\t1\n"  // 松 is a boy's, 月 a girl's character
     "浩然\t2\n"
-    "养吾\t2\n"     // 养 is left out
-    "然气\t2\n"     // 气 has no meaning
-    "青子\t0\n"     // left out of every name below
+    "养吾\t2\n"  // 养 is left out
+    "然气\t2\n"  // 气 has no meaning
+    "青子\t0\n"  // left out of every name below
     "[不取名]\n"
     "养\t\n"
     "青子\t\n"
@@ -55,8 +55,7 @@ TEST(ClassicNames, TwoCharactersSideBySideInAGoodLineSuitedToTheSex) {
         {"楚辞", SuitedSex::Girl, {}},  // a book the index has no line of
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ClassicNames(c.book, c.child, index), c.expected)
-            << c.book << " " << SuitedSexText(c.child);
+        EXPECT_EQ(ClassicNames(c.book, c.child, index), c.expected) << c.book << " " << SuitedSexText(c.child);
     }
 }
 

@@ -19,8 +19,8 @@
 #include "generation/CharacterLibrary.h"
 #include "generation/ClassicNames.h"
 #include "lookups/NameLexicon.h"
-#include "text/Utf8Text.h"
 #include "text/GbkCodec.h"
+#include "text/Utf8Text.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -504,6 +504,10 @@ TEST_F(GenerationWindowTest, NamesTakenFromTheClassicsComeFromALineOfTheChosenBo
         ASSERT_NE(origin, nullptr);
         EXPECT_NE(std::find(pool.begin(), pool.end(), origin->givenName), pool.end()) << origin->givenName;
         EXPECT_EQ(origin->classicBook, std::optional<std::string>("诗经"));
+        // The row's tooltip ends with the line the name stands in.
+        const QString tip = results->item(row, 0)->toolTip();
+        EXPECT_TRUE(tip.contains(QStringLiteral("\n出处：")) && tip.contains(QStringLiteral("《诗经")))
+            << tip.toStdString();
     }
     Select("组合框_名字来源", "字库组合");
     EXPECT_FALSE(book->isEnabled());
