@@ -271,10 +271,11 @@ TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
     EXPECT_EQ(fanTong.lines[14].text, "名字音韵：fàn—tǒng\r\n");
     EXPECT_EQ(fanTong.lines[15].text, "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
 
-    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐䶮"));
+    // 囍 stands outside the 通用规范汉字表.
+    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐囍"));
     EXPECT_EQ(zhangLe.lines[1], (ColouredLine{"多音字提示：乐（yuè / lè）\r\n", kRed}));
-    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}));
-    EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—yǎn\r\n");
+    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—xǐ\r\n");
 }
 
 struct ScoreCase {
