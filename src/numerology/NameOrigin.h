@@ -23,7 +23,7 @@ struct NameOrigin {
     BirthDate birthDate;
     // For a name taken from a line of the classics (典籍名句): the book it was
     // taken from ("诗经"), empty when any book gave it; its report quotes that line first.
-    std::optional<std::string> classicBook;
+    std::optional<std::string> classicBook = std::nullopt;
 
     std::string FullName() const { return surname + givenName; }
     friend bool operator==(const NameOrigin&, const NameOrigin&) = default;
