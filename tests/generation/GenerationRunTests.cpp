@@ -666,7 +666,9 @@ TEST(GenerationStart, AClassicsRunTakesPairsOfALineOfTheBookAndTheirReportsQuote
     // One-character names are not taken from the classics: the run ends on repeats.
     RecordingControls single;
     single.settings.givenCount = 1;
-    EXPECT_EQ(GenerateNames(start.run, single).ended, GenerationEnd::Repeats);
+    PreparedRun unlimited = start.run;
+    unlimited.nameLimit = kNameLimit;
+    EXPECT_EQ(GenerateNames(unlimited, single).ended, GenerationEnd::Repeats);
     EXPECT_TRUE(single.listed.empty());
 }
 
