@@ -76,6 +76,7 @@ struct PreparedRun {
     // sex (and have a classical source, for a run of names with sources);
     // they live as long as the program (the lexicon's, the source index's).
     std::vector<std::string_view> wholeNames;
+    SuitedSex child = SuitedSex::Boy;  // the sex of the child named
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                       // what the birth chart lacks
     std::uint64_t seed = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "lookups/CharacterKnowledge.h"
 #include "numerology/BirthDate.h"
 
 namespace velorin {
@@ -21,6 +22,9 @@ struct NameOrigin {
     int givenCount = 0;     // the given-name characters asked for, 1..3
     std::optional<FixedCharacter> fixed;
     BirthDate birthDate;
+    // The sex of the child the name was made for (the library or the lexicon
+    // names it was drawn from); Either for a name nobody drew.
+    SuitedSex child = SuitedSex::Either;
     // For a name taken from a line of the classics (典籍名句): the book it was
     // taken from ("诗经"), empty when any book gave it; its report quotes that line first.
     std::optional<std::string> classicBook = std::nullopt;

@@ -139,7 +139,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          true,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
-        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", false, true},
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成\n文件：" + folder.Path() + "/zm.fne",
+         false, true},
         {"girls' library fine", false, "", "张", "女", good, "", false, true},
     };
     for (const Case& c : cases) {
@@ -163,7 +164,11 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
     LibraryFolder program, user;
-    for (auto [sex, message] : {std::pair{"男", "字库男不存在 无法生成"}, std::pair{"女", "字库女不存在 无法生成"}}) {
+    // Not found in any folder: the message says where it was looked for.
+    for (auto [sex, file] : {std::pair{"男", "zm.fne"}, std::pair{"女", "zw.fne"}}) {
+        const std::string message = std::string(sex == std::string("男") ? "字库男" : "字库女") +
+                                    "不存在 无法生成\n已查找：" + program.Path() + "/" + file + "、" + user.Path() +
+                                    "/" + file;
         GenerationRequest request;
         request.surname = "张";
         request.sex = sex;
@@ -185,10 +190,11 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         std::string file, sex, message;
         bool cleared;
     } cases[] = {
-        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成", true},
-        {"/dev/zero", "女", "字库女无法读取 无法生成", true},
-        {folder.Path() + "/missing", "男", "字库男不存在 无法生成", true},
-        {folder.Path() + "/large", "男", "字库文件过大 无法生成", false},
+        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成\n文件：" + folder.Path() + "/folder", true},
+        {"/dev/zero", "女", "字库女无法读取 无法生成\n文件：/dev/zero", true},
+        {folder.Path() + "/missing", "男", "字库男不存在 无法生成\n文件：" + folder.Path() + "/missing", true},
+        {folder.Path() + "/large", "男", "字库文件过大 无法生成\n文件：" + folder.Path() + "/large（超过 16 MB）",
+         false},
         {folder.Path() + "/just-fits", "男", "", true},
     };
     for (const Case& c : cases) {
@@ -219,7 +225,7 @@ TEST(GenerationStart, SaysHowManyLinesItSkipped) {
     request.sex = "女";
     start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库女为空 无法生成");
+    EXPECT_EQ(start.message->text, "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
     EXPECT_EQ(start.notice, "字库中有 1 行无法识别，已跳过");
 }
 
@@ -521,7 +527,7 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     request.sourcedOnly = true;
     const GenerationStart start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成");
+    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成\n文件：" + folder.Path() + "/zm.fne");
 }
 
 TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
