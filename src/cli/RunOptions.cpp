@@ -32,7 +32,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         .add_option("--pool", options.pool, "名字来源：library（字库组合）、curated（精选名字）或 classics（典籍名句）")
         ->transform(CLI::CheckedTransformer(pools))
         // Inserted before the mapping, so that another name is refused in Chinese.
-        ->transform(OneOf({"library", "curated"}))
+        ->transform(OneOf({"library", "curated", "classics"}))
         ->default_str("library");
     std::vector<std::string> books(kClassicBooks.begin(), kClassicBooks.end());
     books.emplace_back(kEveryClassicBook);
@@ -40,7 +40,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         .add_option(
             "--book", options.book,
             "典籍名句取名的典籍（只用于 --pool classics）：诗经、楚辞、论语、孟子、大学、中庸、唐诗、宋词或全部")
-        ->check(CLI::IsMember(books))
+        ->check(OneOf(books))
         ->default_str(std::string(kEveryClassicBook));
 }
 
