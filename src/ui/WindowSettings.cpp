@@ -17,8 +17,8 @@ constexpr const char* kRememberedEdits[] = {
     "编辑框7",   "编辑框8",       "编辑框9", "编辑框11", "编辑框10",  // naming page's date
     "编辑框2",   "编辑框3",       "编辑框5", "编辑框12", "编辑框13",  // evaluation page's date
 };
-constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数", "组合框_第几个字", "组合框1",
-                                             "组合框_名字来源"};
+constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数",     "组合框_第几个字",
+                                             "组合框1",     "组合框_名字来源", "组合框_典籍"};
 constexpr const char* kRememberedCheckBoxes[] = {"选择框1", "选择框_候选", "选择框_喜用"};
 
 QString Key(const char* group, const char* name) {
