@@ -9,6 +9,7 @@
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "generation/ListedNames.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -141,14 +142,16 @@ private:
 SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
 
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
+std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
+    const SuitedSex child = ChildOf(request.sex);
     std::vector<std::string_view> names;
-    switch (pool) {
+    switch (request.pool) {
         case NamePool::Curated:
             for (const LexiconName& name : CarriedNameLexicon().Names()) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
+        case NamePool::Classics: names = ClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;
@@ -157,8 +160,13 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, ChildOf(request.sex));
-    if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", false};
+    if (request.pool == NamePool::Classics) run.book = request.book;
+    run.wholeNames = WholeNamesOf(request);
+    if (run.wholeNames.empty()) {
+        return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
+                                                               : "精选名字中没有合适的名字 无法生成",
+                            false};
+    }
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
@@ -305,6 +313,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
     }
     origin.birthDate = run.birthDate;
     origin.child = run.child;
+    if (run.pool == NamePool::Classics) origin.classicBook = run.book;
     return origin;
 }
 
