@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <new>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "generation/ListedNames.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -20,8 +22,27 @@ namespace velorin {
 
 namespace {
 
-StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
-    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成", false};
+// "字库男为空 无法生成", then on a line of its own the file it is about.
+StartMessage LibraryMessage(std::string_view sex, std::string_view problem, std::string_view where) {
+    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成\n" + std::string(where),
+            false};
+}
+
+std::string FileLine(std::string_view path) { return "文件：" + std::string(path); }
+
+// "字库文件过大 无法生成", then the file and the largest size read.
+StartMessage TooLargeMessage(std::string_view path) {
+    constexpr long long kLimitMegabytes = static_cast<long long>(kLargestLibraryFile / kBytesPerMegabyte);
+    return {"字库文件过大 无法生成\n" + FileLine(path) + "（超过 " + text::IntegerText(kLimitMegabytes) + " MB）",
+            false};
+}
+
+// Where a library that was found nowhere was looked for.
+std::string SearchedLine(const std::vector<std::string>& folders, std::string_view fileName) {
+    std::string searched = "已查找：";
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        searched += (i > 0 ? "、" : "") + (std::filesystem::path(folders[i]) / fileName).string();
+    return searched;
 }
 
 // The full name of drawn picks, written into `fullName`: the surname, then
@@ -121,14 +142,16 @@ private:
 SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
 
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
+std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
+    const SuitedSex child = ChildOf(request.sex);
     std::vector<std::string_view> names;
-    switch (pool) {
+    switch (request.pool) {
         case NamePool::Curated:
             for (const LexiconName& name : CarriedNameLexicon().Names()) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
+        case NamePool::Classics: names = ClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;
@@ -137,8 +160,13 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, ChildOf(request.sex));
-    if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", false};
+    if (request.pool == NamePool::Classics) run.book = request.book;
+    run.wholeNames = WholeNamesOf(request);
+    if (run.wholeNames.empty()) {
+        return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
+                                                               : "精选名字中没有合适的名字 无法生成",
+                            false};
+    }
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
@@ -233,13 +261,16 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     }
     // Refused before anything changes: the lists keep what they show.
     if (file.problem == LibraryProblem::TooLarge) {
-        start.message = StartMessage{"字库文件过大 无法生成", false};
+        start.message = TooLargeMessage(*path);
         return start;
     }
     start.clearResultList = true;
     start.chartBirthDate = request.birthDate;
     if (file.problem != LibraryProblem::None) {
-        start.message = LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取");
+        const std::string where =
+            path ? FileLine(*path) : SearchedLine(request.libraryFolders, LibraryFileName(request.sex));
+        start.message =
+            LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取", where);
         return start;
     }
     run.library = std::move(file.library);
@@ -247,13 +278,13 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.notice = "字库中有 " + text::IntegerText(skipped) + " 行无法识别，已跳过";
     }
     if (run.library.empty()) {
-        start.message = LibraryMessage(request.sex, "为空");
+        start.message = LibraryMessage(request.sex, "为空", FileLine(*path));
         return start;
     }
     if (request.sourcedOnly) {
         run.sourced = SourcedLibraryOf(run.library);
         if (run.sourced->pairs.empty() && run.sourced->singles.empty()) {
-            start.message = LibraryMessage(request.sex, "中没有带出处的字");
+            start.message = LibraryMessage(request.sex, "中没有带出处的字", FileLine(*path));
             return start;
         }
     }
@@ -282,6 +313,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
     }
     origin.birthDate = run.birthDate;
     origin.child = run.child;
+    if (run.pool == NamePool::Classics) origin.classicBook = run.book;
     return origin;
 }
 

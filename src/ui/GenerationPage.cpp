@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "generation/ClassicNames.h"
 #include "generation/NameRanking.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
@@ -36,6 +37,7 @@ struct PoolChoice {
 constexpr PoolChoice kPoolChoices[] = {
     {NamePool::Library, "字库组合"},
     {NamePool::Curated, "精选名字"},
+    {NamePool::Classics, "典籍名句"},
 };
 
 struct SideButton {
@@ -117,6 +119,18 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     QStringList pools;
     for (const PoolChoice& choice : kPoolChoices) pools << QString::fromUtf8(choice.caption);
     runRow->addWidget(pool_ = MakeCombo("组合框_名字来源", pools, pools.front()));
+    QStringList books;
+    for (std::string_view book : kClassicBooks) books << FromUtf8(book);
+    books << FromUtf8(kEveryClassicBook);
+    runRow->addWidget(book_ = MakeCombo("组合框_典籍", books, FromUtf8(kEveryClassicBook)));
+    book_->setAccessibleName(QStringLiteral("典籍"));
+    book_->setToolTip(QStringLiteral("典籍名句：名字的两个字在这部典籍的一句中相连"));
+    // The book counts only for names taken from the classics.
+    auto enableBook = [this] {
+        book_->setEnabled(kPoolChoices[std::max(pool_->currentIndex(), 0)].pool == NamePool::Classics);
+    };
+    connect(pool_, &QComboBox::currentIndexChanged, this, enableBook);
+    enableBook();
     runRow->addSpacing(6);
     runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
     runRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
@@ -288,6 +302,8 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.birthDate = BirthDateOf(BirthDate());
     request.libraryFolders = state_.libraryFolders;
     request.pool = kPoolChoices[std::max(pool_->currentIndex(), 0)].pool;
+    if (request.pool == NamePool::Classics && book_->currentText() != FromUtf8(kEveryClassicBook))
+        request.book = book_->currentText().toStdString();
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
     request.favourableOnly = favourableOnly_->isChecked();

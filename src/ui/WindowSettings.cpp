@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QSettings>
 
+#include "favourites/ProgramIdentity.h"
+
 namespace velorin::ui {
 
 namespace {
@@ -15,8 +17,8 @@ constexpr const char* kRememberedEdits[] = {
     "编辑框7",   "编辑框8",       "编辑框9", "编辑框11", "编辑框10",  // naming page's date
     "编辑框2",   "编辑框3",       "编辑框5", "编辑框12", "编辑框13",  // evaluation page's date
 };
-constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数", "组合框_第几个字", "组合框1",
-                                             "组合框_名字来源"};
+constexpr const char* kRememberedCombos[] = {"组合框_性别", "组合框_个数",     "组合框_第几个字",
+                                             "组合框1",     "组合框_名字来源", "组合框_典籍"};
 constexpr const char* kRememberedCheckBoxes[] = {"选择框1", "选择框_候选", "选择框_喜用"};
 
 QString Key(const char* group, const char* name) {
@@ -30,8 +32,13 @@ Control* Named(const QMainWindow& window, const char* name) {
 
 }  // namespace
 
+QString WindowSettingsPath() {
+    const QString program = QString::fromLatin1(kProgramName);
+    return QSettings(QSettings::UserScope, program, program).fileName();
+}
+
 int RestoreWindowSettings(QMainWindow& window) {
-    const QSettings settings;
+    const QSettings settings(WindowSettingsPath(), QSettings::NativeFormat);
     for (const char* name : kRememberedEdits)
         if (auto* box = Named<QLineEdit>(window, name); box && settings.contains(Key("edits", name)))
             box->setText(settings.value(Key("edits", name)).toString());
@@ -49,7 +56,7 @@ int RestoreWindowSettings(QMainWindow& window) {
 }
 
 void SaveWindowSettings(const QMainWindow& window, int pageIndex) {
-    QSettings settings;
+    QSettings settings(WindowSettingsPath(), QSettings::NativeFormat);
     for (const char* name : kRememberedEdits)
         if (const auto* box = Named<QLineEdit>(window, name)) settings.setValue(Key("edits", name), box->text());
     for (const char* name : kRememberedCombos)

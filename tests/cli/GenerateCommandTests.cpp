@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "FixtureLibrary.h"
+#include "evaluation/ClassicalSources.h"
 #include "lookups/NameLexicon.h"
 #include "text/Utf8Text.h"
 
@@ -75,12 +76,12 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
     } cases[] = {
         {"--surname 张 --fixed ''" + library.Option(), "请填写固定字"},
         {"--surname ' '" + library.Option(), "请填写姓氏"},
-        {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成"},
-        {"--surname 张" + empty.Option(), "字库男为空 无法生成"},
+        {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成\n文件：/nonexistent/zw.fne"},
+        {"--surname 张" + empty.Option(), "字库男为空 无法生成\n文件：" + empty.Path()},
         {"--surname 张 --birth 2016-05" + library.Option(), "出生日期应写作"},
         {"--surname 张 --library " + std::filesystem::temp_directory_path().string(), "字库男无法读取 无法生成"},
-        {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成"},
-        {"--surname 张" + large.Option(), "字库文件过大 无法生成"},
+        {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成\n文件：/dev/zero"},
+        {"--surname 张" + large.Option(), "字库文件过大 无法生成\n文件：" + large.Path() + "（超过 16 MB）"},
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("generate " + c.arguments);
@@ -138,7 +139,7 @@ TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     FixtureLibrary junk(std::string("\x01\x02\n\t\n\0\xFF\n", 8));
     CliResult empty = RunCli("generate --surname 张" + junk.Option());
     EXPECT_EQ(empty.exitCode, 1);
-    EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n");
+    EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n文件：" + junk.Path() + "\n");
 }
 
 TEST(GenerateCommand, ACuratedRunListsLexiconNamesWithTheirMeanings) {
@@ -172,6 +173,37 @@ TEST(GenerateCommand, ACuratedRunListsLexiconNamesWithTheirMeanings) {
             EXPECT_EQ(name["meaning"], entry->meaning) << given;
         }
     }
-    // The pool is one of two.
+    // The pool is one of three.
     EXPECT_NE(RunCli("generate --pool classic --surname 张").exitCode, 0);
+}
+
+TEST(GenerateCommand, AClassicsRunQuotesTheLineEachNameIsTakenFrom) {
+    for (const char* book : {"诗经", "楚辞"}) {
+        const CliResult result = RunCli(std::string("generate --json --pool classics --book ") + book +
+                                        " --surname 张 --sex 女 --names 200 --seed 5");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json run = nlohmann::json::parse(result.out);
+        ASSERT_FALSE(run["names"].empty()) << book;
+        for (const nlohmann::json& name : run["names"]) {
+            const std::string given = name["given"];
+            const std::string source = name["source"];
+            // "line——author《book·work》", the line holding the name side by side.
+            const std::size_t dash = source.find("——");
+            ASSERT_NE(dash, std::string::npos) << source;
+            EXPECT_TRUE(velorin::StandsSideBySide(given, source.substr(0, dash))) << given << " " << source;
+            EXPECT_NE(source.find(std::string("《") + book), std::string::npos) << source;
+            if (std::string_view(book) == "楚辞") {
+                EXPECT_FALSE(source.substr(dash).starts_with("——《")) << source;  // 楚辞 names its author
+            }
+        }
+    }
+    // Names of other pools carry no source.
+    const nlohmann::json curated =
+        nlohmann::json::parse(RunCli("generate --json --pool curated --surname 张 --names 20 --seed 5").out);
+    for (const nlohmann::json& name : curated["names"]) EXPECT_FALSE(name.contains("source"));
+    // The book belongs to the classics.
+    const CliResult stray = RunCli("generate --pool library --book 诗经 --surname 张");
+    EXPECT_EQ(stray.exitCode, 2);
+    EXPECT_EQ(stray.err, "--book 只用于 --pool classics\n");
+    EXPECT_NE(RunCli("generate --pool classics --book 尚书 --surname 张").exitCode, 0);
 }

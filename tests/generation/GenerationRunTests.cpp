@@ -12,6 +12,8 @@
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
+#include "evaluation/EvaluationReport.h"
+#include "generation/ClassicNames.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
@@ -137,7 +139,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          true,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
-        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", false, true},
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成\n文件：" + folder.Path() + "/zm.fne",
+         false, true},
         {"girls' library fine", false, "", "张", "女", good, "", false, true},
     };
     for (const Case& c : cases) {
@@ -161,7 +164,11 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
     LibraryFolder program, user;
-    for (auto [sex, message] : {std::pair{"男", "字库男不存在 无法生成"}, std::pair{"女", "字库女不存在 无法生成"}}) {
+    // Not found in any folder: the message says where it was looked for.
+    for (auto [sex, file] : {std::pair{"男", "zm.fne"}, std::pair{"女", "zw.fne"}}) {
+        const std::string message = std::string(sex == std::string("男") ? "字库男" : "字库女") +
+                                    "不存在 无法生成\n已查找：" + program.Path() + "/" + file + "、" + user.Path() +
+                                    "/" + file;
         GenerationRequest request;
         request.surname = "张";
         request.sex = sex;
@@ -183,10 +190,11 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         std::string file, sex, message;
         bool cleared;
     } cases[] = {
-        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成", true},
-        {"/dev/zero", "女", "字库女无法读取 无法生成", true},
-        {folder.Path() + "/missing", "男", "字库男不存在 无法生成", true},
-        {folder.Path() + "/large", "男", "字库文件过大 无法生成", false},
+        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成\n文件：" + folder.Path() + "/folder", true},
+        {"/dev/zero", "女", "字库女无法读取 无法生成\n文件：/dev/zero", true},
+        {folder.Path() + "/missing", "男", "字库男不存在 无法生成\n文件：" + folder.Path() + "/missing", true},
+        {folder.Path() + "/large", "男", "字库文件过大 无法生成\n文件：" + folder.Path() + "/large（超过 16 MB）",
+         false},
         {folder.Path() + "/just-fits", "男", "", true},
     };
     for (const Case& c : cases) {
@@ -217,7 +225,7 @@ TEST(GenerationStart, SaysHowManyLinesItSkipped) {
     request.sex = "女";
     start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库女为空 无法生成");
+    EXPECT_EQ(start.message->text, "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
     EXPECT_EQ(start.notice, "字库中有 1 行无法识别，已跳过");
 }
 
@@ -519,7 +527,7 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     request.sourcedOnly = true;
     const GenerationStart start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成");
+    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成\n文件：" + folder.Path() + "/zm.fne");
 }
 
 TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
@@ -623,6 +631,61 @@ TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
         EXPECT_EQ(start.run.pool, NamePool::Curated);
         EXPECT_EQ(start.run.wholeNames, expected);
     }
+}
+
+TEST(GenerationStart, AClassicsRunTakesPairsOfALineOfTheBookAndTheirReportsQuoteIt) {
+    LibraryFolder folder;  // a run of 典籍名句 needs no library either
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "女";
+    request.libraryFolders = {folder.Path()};
+    request.pool = NamePool::Classics;
+    request.book = "唐诗";
+    request.seed = 3;
+    request.nameLimit = 300;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_FALSE(start.message) << start.message->text;
+    EXPECT_EQ(start.run.wholeNames, ClassicNames("唐诗", SuitedSex::Girl));
+
+    RecordingControls controls;
+    GenerateNames(start.run, controls);
+    ASSERT_FALSE(controls.listed.empty());
+    for (const auto& name : controls.listed) {
+        EXPECT_EQ(name.origin.classicBook, std::optional<std::string>("唐诗"));
+        // The report's source line is a line of 唐诗 with the two characters side by side.
+        const std::vector<ClassicalSource> sources = BuildEvaluationReport(name.origin).sound.sources;
+        ASSERT_FALSE(sources.empty()) << name.givenName;
+        EXPECT_EQ(sources.front().book, "唐诗") << name.givenName;
+        EXPECT_TRUE(StandsSideBySide(name.givenName, sources.front().line)) << name.givenName;
+    }
+
+    // A fixed character at its place, as in any run.
+    RecordingControls fixed;
+    fixed.settings.fixedCharacterTicked = true;
+    fixed.settings.fixedPosition = 2;
+    PreparedRun withFixed = start.run;
+    withFixed.fixedCharacter = "月";
+    GenerateNames(withFixed, fixed);
+    ASSERT_FALSE(fixed.listed.empty());  // 明月 at least
+    for (const auto& name : fixed.listed) EXPECT_TRUE(name.givenName.ends_with("月")) << name.givenName;
+
+    // One-character names are not taken from the classics: the run ends on repeats.
+    RecordingControls single;
+    single.settings.givenCount = 1;
+    PreparedRun unlimited = start.run;
+    unlimited.nameLimit = kNameLimit;
+    EXPECT_EQ(GenerateNames(unlimited, single).ended, GenerationEnd::Repeats);
+    EXPECT_TRUE(single.listed.empty());
+}
+
+TEST(GenerationStart, AClassicsRunOfNoFittingNameSaysSo) {
+    GenerationRequest request;
+    request.surname = "张";
+    request.pool = NamePool::Classics;
+    request.book = "尚书";  // a book the index does not hold
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_TRUE(start.message);
+    EXPECT_EQ(start.message->text, "典籍名句中没有合适的名字 无法生成");
 }
 
 // Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries

@@ -17,9 +17,10 @@
 
 #include "MainWindowHarness.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "lookups/NameLexicon.h"
-#include "text/Utf8Text.h"
 #include "text/GbkCodec.h"
+#include "text/Utf8Text.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -304,7 +305,14 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         fresh.Find<NameList>("超级列表框1")->AddName("李四[70分]");
         fresh.Find<NameList>("列表框1")->AddName("李四[70分]");
         fresh.Start();
-        EXPECT_EQ(fresh.desktop.messages, std::vector{test.message}) << test.what;
+        // A library's message names its file on a line of its own.
+        ASSERT_EQ(fresh.desktop.messages.size(), 1u) << test.what;
+        const RecordedMessage& shown = fresh.desktop.messages.front();
+        EXPECT_EQ(shown.text.section('\n', 0, 0), test.message.text) << test.what;
+        EXPECT_EQ(shown.icon, test.message.icon) << test.what;
+        if (test.message.text.startsWith("字库")) {
+            EXPECT_TRUE(shown.text.section('\n', 1).contains(fresh.folder.path() + "/z")) << test.what;
+        }
         EXPECT_EQ(fresh.Rows("超级列表框1").isEmpty(), test.resultsCleared) << test.what;
         EXPECT_EQ(fresh.Rows("列表框1").size(), 1) << test.what;
         EXPECT_TRUE(fresh.Idle()) << test.what;
@@ -420,14 +428,15 @@ TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
     sourced->setChecked(true);
     WriteLibrary("zm.fne", {"龘"});
     Start();
-    EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成");
+    EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成\n文件：" + folder.filePath("zm.fne"));
 }
 
 TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {
     auto* pool = Find<QComboBox>("组合框_名字来源");
-    ASSERT_EQ(pool->count(), 2);
+    ASSERT_EQ(pool->count(), 3);
     EXPECT_EQ(pool->itemText(0), "字库组合");
     EXPECT_EQ(pool->itemText(1), "精选名字");
+    EXPECT_EQ(pool->itemText(2), "典籍名句");
     EXPECT_EQ(pool->currentText(), "字库组合");
 
     // A curated run needs no library: it draws the lexicon's names for the sex.
@@ -474,6 +483,41 @@ TEST_F(GenerationWindowTest, FavourableBoxKeepsNamesThatMatchTheChart) {
     Start();
     ASSERT_EQ(Rows("超级列表框1").size(), 1);
     EXPECT_TRUE(Rows("超级列表框1").front().startsWith("张浩["));
+}
+
+TEST_F(GenerationWindowTest, NamesTakenFromTheClassicsComeFromALineOfTheChosenBook) {
+    auto* book = Find<QComboBox>("组合框_典籍");
+    QStringList books;
+    for (int i = 0; i < book->count(); ++i) books << book->itemText(i);
+    EXPECT_EQ(books, (QStringList{"诗经", "楚辞", "论语", "孟子", "大学", "中庸", "唐诗", "宋词", "全部"}));
+    EXPECT_EQ(book->currentText(), "全部");
+    // The book counts only for names taken from the classics.
+    EXPECT_FALSE(book->isEnabled());
+    Select("组合框_名字来源", "精选名字");
+    EXPECT_FALSE(book->isEnabled());
+    Select("组合框_名字来源", "典籍名句");
+    EXPECT_TRUE(book->isEnabled());
+
+    Select("组合框_典籍", "诗经");
+    Select("组合框_性别", "女");
+    Select("组合框_个数", "2");
+    Start();
+    EXPECT_TRUE(Idle());
+    auto* results = Find<NameList>("超级列表框1");
+    ASSERT_GT(results->Count(), 0);
+    const std::vector<std::string_view> pool = ClassicNames("诗经", SuitedSex::Girl);
+    for (int row = 0; row < results->Count(); ++row) {
+        const NameOrigin* origin = results->Origin(row);
+        ASSERT_NE(origin, nullptr);
+        EXPECT_NE(std::find(pool.begin(), pool.end(), origin->givenName), pool.end()) << origin->givenName;
+        EXPECT_EQ(origin->classicBook, std::optional<std::string>("诗经"));
+        // The row's tooltip ends with the line the name stands in.
+        const QString tip = results->item(row, 0)->toolTip();
+        EXPECT_TRUE(tip.contains(QStringLiteral("\n出处：")) && tip.contains(QStringLiteral("《诗经")))
+            << tip.toStdString();
+    }
+    Select("组合框_名字来源", "字库组合");
+    EXPECT_FALSE(book->isEnabled());
 }
 
 }  // namespace
