@@ -343,8 +343,8 @@ def name_characters(data):
 
 def not_for_names(keys):
     """{character or pair: the sex whose names leave it out, "" for both}: the characters
-    the libraries leave out and the characters and pairs of not_names.txt ("兮", "之子",
-    "君子 女")."""
+    the libraries leave out and those characters and pairs of not_names.txt ("兮", "之子",
+    "君子 女") that the index holds."""
     left_out = {}
     for line in LEFT_OUT.read_text(encoding="utf-8").splitlines():
         if not line.startswith("#"):
@@ -353,8 +353,11 @@ def not_for_names(keys):
         fields = line.split("#", 1)[0].split()
         sex = fields[-1] if fields and fields[-1] in SEXES else ""
         for pair in fields[:-1] if sex else fields:
-            if len(pair) > 2 or pair not in keys:
-                sys.exit(f"not_names.txt: {pair} is no indexed character or pair")
+            if len(pair) > 2:
+                sys.exit(f"not_names.txt: {pair} is no character or pair")
+            # A package without the lines that index it has nothing to leave out.
+            if pair not in keys:
+                continue
             if pair in left_out and left_out[pair] != sex:
                 sys.exit(f"not_names.txt: {pair} is listed twice")
             left_out[pair] = sex
