@@ -101,7 +101,7 @@ int Generate(const GenerateOptions& options) {
     FixedControls controls(settings, options.json);
     const GenerationOutcome outcome = GenerateNames(start.run, controls);
     if (outcome.ended == GenerationEnd::OutOfMemory) {
-        std::cerr << EndText(outcome) << '\n';
+        std::cerr << EndText(outcome, start.run.pool) << '\n';
         return 1;
     }
     if (options.json) {
@@ -115,7 +115,7 @@ int Generate(const GenerateOptions& options) {
         }
         PrintJsonLine(result);
     } else if (outcome.ended == GenerationEnd::Repeats) {
-        std::cerr << EndText(outcome) << '\n';
+        std::cerr << EndText(outcome, start.run.pool) << '\n';
     }
     return 0;
 }

@@ -206,10 +206,12 @@ std::string NameCandidateText(std::string_view fullName, int score) {
 
 std::string ProgressText(int namesListed) { return "已生成名字：" + text::IntegerText(namesListed); }
 
-std::string EndText(const GenerationOutcome& outcome) {
+// A run that ends on repeats has made every name its pool holds, and says which pool.
+std::string EndText(const GenerationOutcome& outcome, NamePool pool) {
+    const char* used = pool == NamePool::Curated ? "精选名字" : pool == NamePool::Classics ? "典籍名句" : "字库组合";
     switch (outcome.ended) {
         case GenerationEnd::Repeats:
-            return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+            return std::string(used) + "已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
         case GenerationEnd::OutOfMemory: return "内存不足 生成已停止";
         case GenerationEnd::Limit:
         case GenerationEnd::Stopped: break;

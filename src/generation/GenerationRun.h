@@ -180,7 +180,7 @@ std::string ProgressText(int namesListed);
 // How a run that ended says so: "字库组合已用尽，共生成 454 个名字" when it
 // ran out of new names, "内存不足 生成已停止" when memory ran out; the
 // progress text otherwise.
-std::string EndText(const GenerationOutcome& outcome);
+std::string EndText(const GenerationOutcome& outcome, NamePool pool);
 
 // The message for a run asked to keep names matching the 喜用神 of a birth
 // date the calendar has no pillars for.

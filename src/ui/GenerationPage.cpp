@@ -259,12 +259,12 @@ void GenerationPage::RunGeneration() {
     runDrawing_.emplace(std::initializer_list<QWidget*>{results_, candidates_, progress_});
     const GenerationOutcome outcome = GenerateNames(*run, *this);
     progress_->setValue(outcome.namesListed);
-    progress_->setFormat(FromUtf8(EndText(outcome)));
+    progress_->setFormat(FromUtf8(EndText(outcome, run->pool)));
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
     if (outcome.ended == GenerationEnd::OutOfMemory)
-        desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::None);
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, run->pool)), MessageIcon::None);
 }
 
 void GenerationPage::RankAll() {

@@ -37,6 +37,11 @@ TEST(GenerateCommand, PrintsEachListedNameWithItsScore) {
     EXPECT_EQ(names.size(), 3u);
     // Three entries are soon used up, and the run says so.
     EXPECT_EQ(result.err, "字库组合已用尽，共生成 3 个名字\n");
+
+    // A run of the lexicon's one-character names uses them up too, and names the lexicon.
+    CliResult curated = RunCli("generate --pool curated --surname 张 --sex 女 --count 1 --seed 1");
+    ASSERT_EQ(curated.exitCode, 0) << curated.err;
+    EXPECT_TRUE(curated.err.starts_with("精选名字已用尽，共生成 ")) << curated.err;
 }
 
 TEST(GenerateCommand, JsonTellsHowTheRunEnded) {

@@ -468,10 +468,12 @@ TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(NameCandidateText("张浩然", 86), "张浩然[86分]");
     EXPECT_EQ(NameCandidateText("张浩", -3), "张浩[-3分]");
     EXPECT_EQ(ProgressText(454), "已生成名字：454");
-    EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}), "已生成名字：4871");
-    EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}), "已生成名字：12");
-    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}), "字库组合已用尽，共生成 454 个名字");
-    EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}), "内存不足 生成已停止");
+    EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}, NamePool::Library), "已生成名字：4871");
+    EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}, NamePool::Curated), "已生成名字：12");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Library), "字库组合已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Curated), "精选名字已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Classics), "典籍名句已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}, NamePool::Library), "内存不足 生成已停止");
 }
 
 TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {
