@@ -1,6 +1,7 @@
 #include "evaluation/ClassicalSources.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "embedded/ClassicalSourceIndex.h"
 #include "text/IntegerText.h"
@@ -29,13 +30,29 @@ std::size_t SplitAtTabs(std::string_view line, std::array<std::string_view, coun
 
 constexpr std::size_t kMaxBooks = 64;  // the bits of a pair's book set
 
+// The sex a key of the block "[不取名]" is left out of names for: "男", "女",
+// or nothing for both; no other text.
+std::optional<SuitedSex> LeftOutSexOfText(std::string_view text) {
+    if (text.empty()) return SuitedSex::Either;
+    for (SuitedSex sex : {SuitedSex::Boy, SuitedSex::Girl}) {
+        if (text == SuitedSexText(sex)) return sex;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
+ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) : text_(text) {
+    auto spanOf = [text](std::string_view piece) {
+        return source_index::Span{static_cast<std::uint32_t>(piece.data() - text.data()),
+                                  static_cast<std::uint32_t>(piece.size())};
+    };
+    // Each key's line numbers as the text writes them, until every line is read.
+    std::vector<std::string_view> keyLineNumbers;
     Block block = Block::None;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
         if (line == "[篇目]") {
             block = Block::Works;
             continue;
@@ -56,74 +73,85 @@ ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
         switch (block) {
             case Block::Works: {
                 std::array<std::string_view, 3> fields;
-                if (SplitAtTabs(line, fields) == 3) works_.push_back({fields[0], fields[1], fields[2]});
+                if (SplitAtTabs(line, fields) == 3)
+                    read_.works.push_back({spanOf(fields[0]), spanOf(fields[1]), spanOf(fields[2])});
                 break;
             }
             case Block::Lines: {
                 std::array<std::string_view, 2> fields;
                 if (SplitAtTabs(line, fields) == 2)
-                    lines_.push_back({static_cast<std::size_t>(text::TextToInteger(fields[0])), fields[1]});
+                    read_.lines.push_back({static_cast<std::uint32_t>(text::TextToInteger(fields[0])), spanOf(fields[1])});
                 break;
             }
             case Block::Keys: {
                 std::array<std::string_view, 2> fields;
-                if (SplitAtTabs(line, fields) == 2) keys_.push_back({fields[0], fields[1]});
+                if (SplitAtTabs(line, fields) == 2) {
+                    read_.keys.push_back({spanOf(fields[0])});
+                    keyLineNumbers.push_back(fields[1]);
+                }
                 break;
             }
             case Block::LeftOut: {
                 std::array<std::string_view, 2> fields;
                 SplitAtTabs(line, fields);
-                if (!fields[0].empty()) leftOut_.push_back({fields[0], fields[1]});
+                if (const std::optional<SuitedSex> sex = LeftOutSexOfText(fields[1]); sex && !fields[0].empty())
+                    read_.leftOut.push_back({spanOf(fields[0]), *sex});
                 break;
             }
             case Block::None: break;
         }
     }
+    for (std::size_t i = 0; i < read_.keys.size(); ++i) {
+        source_index::Key& key = read_.keys[i];
+        key.firstLineNumber = static_cast<std::uint32_t>(read_.lineNumbers.size());
+        for (std::string_view rest = keyLineNumbers[i]; !rest.empty();) {
+            const std::string_view number = rest.substr(0, rest.find(' '));
+            rest.remove_prefix(std::min(number.size() + 1, rest.size()));
+            if (number.empty()) continue;
+            const auto lineNumber = static_cast<std::size_t>(text::TextToInteger(number));
+            if (lineNumber < read_.lines.size() && read_.lines[lineNumber].work < read_.works.size())
+                read_.lineNumbers.push_back(static_cast<std::uint32_t>(lineNumber));
+        }
+        key.lineCount = static_cast<std::uint32_t>(read_.lineNumbers.size()) - key.firstLineNumber;
+    }
     // The tool writes the keys in order; an index written by hand may not be.
-    auto byKey = [](const Key& a, const Key& b) { return a.key < b.key; };
-    if (!std::is_sorted(keys_.begin(), keys_.end(), byKey)) std::stable_sort(keys_.begin(), keys_.end(), byKey);
-    auto leftOutByKey = [](const LeftOut& a, const LeftOut& b) { return a.key < b.key; };
-    if (!std::is_sorted(leftOut_.begin(), leftOut_.end(), leftOutByKey))
-        std::stable_sort(leftOut_.begin(), leftOut_.end(), leftOutByKey);
+    std::stable_sort(read_.keys.begin(), read_.keys.end(), [this](const source_index::Key& a, const source_index::Key& b) {
+        return TextOf(a.key) < TextOf(b.key);
+    });
+    std::stable_sort(read_.leftOut.begin(), read_.leftOut.end(),
+                     [this](const source_index::LeftOut& a, const source_index::LeftOut& b) {
+                         return TextOf(a.key) < TextOf(b.key);
+                     });
+    tables_ = {read_.works, read_.lines, read_.keys, read_.lineNumbers, read_.leftOut};
 }
 
-const ClassicalSourceIndex::Key* ClassicalSourceIndex::Find(std::string_view key) const {
-    auto entry = std::lower_bound(keys_.begin(), keys_.end(), key,
-                                  [](const Key& k, std::string_view wanted) { return k.key < wanted; });
-    return entry != keys_.end() && entry->key == key ? &*entry : nullptr;
+ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text, const source_index::Tables& tables)
+    : text_(text), tables_(tables) {}
+
+const source_index::Key* ClassicalSourceIndex::Find(std::string_view key) const {
+    auto entry = std::lower_bound(tables_.keys.begin(), tables_.keys.end(), key,
+                                  [this](const source_index::Key& k, std::string_view wanted) { return TextOf(k.key) < wanted; });
+    return entry != tables_.keys.end() && TextOf(entry->key) == key ? &*entry : nullptr;
 }
 
 bool ClassicalSourceIndex::Holds(std::string_view key) const { return Find(key) != nullptr; }
 
-std::vector<std::size_t> ClassicalSourceIndex::LineNumbersOf(const Key& key) const {
-    std::vector<std::size_t> numbers;
-    std::string_view rest = key.lineNumbers;
-    while (!rest.empty()) {
-        const std::string_view number = rest.substr(0, rest.find(' '));
-        rest.remove_prefix(std::min(number.size() + 1, rest.size()));
-        if (number.empty()) continue;
-        const auto lineNumber = static_cast<std::size_t>(text::TextToInteger(number));
-        if (lineNumber < lines_.size() && lines_[lineNumber].work < works_.size()) numbers.push_back(lineNumber);
-    }
-    return numbers;
-}
-
 std::vector<ClassicalSource> ClassicalSourceIndex::SourcesOf(std::string_view key) const {
     std::vector<ClassicalSource> sources;
-    const Key* entry = Find(key);
+    const source_index::Key* entry = Find(key);
     if (entry == nullptr) return sources;
-    for (std::size_t number : LineNumbersOf(*entry)) {
-        const Line& line = lines_[number];
-        const Work& work = works_[line.work];
-        sources.push_back({line.text, work.author, work.title, work.book});
+    for (std::uint32_t number : LineNumbersOf(*entry)) {
+        const source_index::Line& line = tables_.lines[number];
+        const source_index::Work& work = tables_.works[line.work];
+        sources.push_back({TextOf(line.text), TextOf(work.author), TextOf(work.title), TextOf(work.book)});
     }
     return sources;
 }
 
 std::vector<std::string_view> ClassicalSourceIndex::Pairs() const {
     std::vector<std::string_view> pairs;
-    for (const Key& key : keys_) {
-        if (text::Length(key.key) == 2) pairs.push_back(key.key);
+    for (const source_index::Key& key : tables_.keys) {
+        if (text::Length(TextOf(key.key)) == 2) pairs.push_back(TextOf(key.key));
     }
     return pairs;
 }
@@ -137,23 +165,26 @@ const ClassicalSourceIndex::NumberedPairs& ClassicalSourceIndex::Numbered() cons
             if (added) names.push_back(name);
             return entry->second;
         };
-        for (const Key& key : keys_) {
-            const std::size_t firstSize = text::CharacterSize(static_cast<unsigned char>(key.key.front()));
-            if (firstSize >= key.key.size() || text::Length(key.key) != 2) continue;
-            numbered->pairs.push_back({number(numbered->characterNumbers, numbered->characters, key.key.substr(0, firstSize)),
-                                       number(numbered->characterNumbers, numbered->characters, key.key.substr(firstSize))});
+        for (const source_index::Key& entry : tables_.keys) {
+            const std::string_view key = TextOf(entry.key);
+            const std::size_t firstSize = text::CharacterSize(static_cast<unsigned char>(key.front()));
+            if (firstSize >= key.size() || text::Length(key) != 2) continue;
+            numbered->pairs.push_back({number(numbered->characterNumbers, numbered->characters, key.substr(0, firstSize)),
+                                       number(numbered->characterNumbers, numbered->characters, key.substr(firstSize))});
             std::uint64_t books = 0;
             std::uint64_t sideBySide = 0;
-            for (std::size_t line : LineNumbersOf(key)) {
-                const std::size_t book = number(bookNumbers, numbered->bookNames, works_[lines_[line].work].book);
+            for (std::uint32_t lineNumber : LineNumbersOf(entry)) {
+                const source_index::Line& line = tables_.lines[lineNumber];
+                const std::size_t book =
+                    number(bookNumbers, numbered->bookNames, TextOf(tables_.works[line.work].book));
                 if (book < kMaxBooks) {
                     books |= std::uint64_t{1} << book;
-                    if (StandsSideBySide(key.key, lines_[line].text)) sideBySide |= std::uint64_t{1} << book;
+                    if (StandsSideBySide(key, TextOf(line.text))) sideBySide |= std::uint64_t{1} << book;
                 }
             }
             numbered->books.push_back(books);
             numbered->sideBySideBooks.push_back(sideBySide);
-            numbered->keys.push_back(key.key);
+            numbered->keys.push_back(key);
         }
         numbered_ = std::move(numbered);
     });
@@ -203,10 +234,11 @@ std::vector<std::string_view> ClassicalSourceIndex::PairsSideBySide(const std::f
 }
 
 bool ClassicalSourceIndex::LeftOutOfNames(std::string_view key, SuitedSex child) const {
-    auto entry = std::lower_bound(leftOut_.begin(), leftOut_.end(), key,
-                                  [](const LeftOut& leftOut, std::string_view wanted) { return leftOut.key < wanted; });
-    for (; entry != leftOut_.end() && entry->key == key; ++entry) {
-        if (entry->sex.empty() || entry->sex == SuitedSexText(child)) return true;
+    auto entry = std::lower_bound(
+        tables_.leftOut.begin(), tables_.leftOut.end(), key,
+        [this](const source_index::LeftOut& leftOut, std::string_view wanted) { return TextOf(leftOut.key) < wanted; });
+    for (; entry != tables_.leftOut.end() && TextOf(entry->key) == key; ++entry) {
+        if (entry->sex == SuitedSex::Either || entry->sex == child) return true;
     }
     return false;
 }
@@ -250,7 +282,7 @@ void QuoteTakenLineFirst(std::vector<ClassicalSource>& sources, std::string_view
 }
 
 const ClassicalSourceIndex& CarriedSourceIndex() {
-    static const ClassicalSourceIndex index(embedded::ClassicalSourceIndex());
+    static const ClassicalSourceIndex index(embedded::ClassicalSourceIndex(), source_index::kCarried);
     return index;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,15 +27,52 @@ struct ClassicalSource {
     friend bool operator==(const ClassicalSource&, const ClassicalSource&) = default;
 };
 
+// The index as tables of numbers, every text the place of its bytes in the
+// index's text: what the build writes from the carried index
+// (tools/write_source_index_tables.py) and what reading an index's text makes.
+namespace source_index {
+
+struct Span {
+    std::uint32_t offset = 0, size = 0;
+};
+struct Work {
+    Span book, author, title;
+};
+struct Line {
+    std::uint32_t work = 0;  // may point at no work: such a line is never quoted
+    Span text;
+};
+struct Key {
+    Span key;
+    std::uint32_t firstLineNumber = 0, lineCount = 0;  // into Tables::lineNumbers, best first
+};
+struct LeftOut {
+    Span key;
+    SuitedSex sex = SuitedSex::Either;  // the child it is left out for; Either: both
+};
+struct Tables {
+    std::span<const Work> works;
+    std::span<const Line> lines;
+    std::span<const Key> keys;                   // sorted by key
+    std::span<const std::uint32_t> lineNumbers;  // each a line of a work
+    std::span<const LeftOut> leftOut;            // sorted by key
+};
+
+// The tables of data/ClassicalSourceIndex.txt, written at build time.
+extern const Tables kCarried;
+
+}  // namespace source_index
+
 class ClassicalSourceIndex {
 public:
     // The index text: blocks "[篇目]" (book TAB author TAB work), "[诗句]" (work
     // number TAB line), "[出处]" (key TAB line numbers separated by spaces) and
     // "[不取名]" (key TAB "男" or "女" for one sex's names, nothing for both).
     // A number that points nowhere is skipped. The text must outlive the index.
-    // Reading it only cuts the text into lines: what a generation run needs of
-    // the pairs is worked out at its first call.
+    // What a generation run needs of the pairs is worked out at its first call.
     explicit ClassicalSourceIndex(std::string_view text);
+    // An index whose tables are already read from the text (the carried one).
+    ClassicalSourceIndex(std::string_view text, const source_index::Tables& tables);
 
     // The sources of one character or of an ordered pair; none for any other key.
     std::vector<ClassicalSource> SourcesOf(std::string_view key) const;
@@ -65,16 +103,6 @@ public:
     bool LeftOutOfNames(std::string_view key, SuitedSex child) const;
 
 private:
-    struct Work {
-        std::string_view book, author, title;
-    };
-    struct Line {
-        std::size_t work = 0;
-        std::string_view text;
-    };
-    struct Key {
-        std::string_view key, lineNumbers;
-    };
     // The pairs as numbered characters, with the books their lines come from.
     struct NumberedPairs {
         std::vector<std::string_view> characters;
@@ -85,20 +113,27 @@ private:
         std::vector<std::string_view> keys;          // the pair as the index writes it
         std::vector<std::string_view> bookNames;
     };
+    // The tables read from a text.
+    struct ReadTables {
+        std::vector<source_index::Work> works;
+        std::vector<source_index::Line> lines;
+        std::vector<source_index::Key> keys;
+        std::vector<std::uint32_t> lineNumbers;
+        std::vector<source_index::LeftOut> leftOut;
+    };
 
-    const Key* Find(std::string_view key) const;
-    std::vector<std::size_t> LineNumbersOf(const Key& key) const;
+    std::string_view TextOf(source_index::Span span) const { return text_.substr(span.offset, span.size); }
+    const source_index::Key* Find(std::string_view key) const;
+    std::span<const std::uint32_t> LineNumbersOf(const source_index::Key& key) const {
+        return tables_.lineNumbers.subspan(key.firstLineNumber, key.lineCount);
+    }
     const NumberedPairs& Numbered() const;
     // The bits of the book set for a book; every bit for none, no bit for a book the index lacks.
     std::uint64_t BookBits(const NumberedPairs& numbered, std::string_view book) const;
 
-    std::vector<Work> works_;
-    std::vector<Line> lines_;
-    std::vector<Key> keys_;  // sorted by key
-    struct LeftOut {
-        std::string_view key, sex;  // sex: "男", "女", or empty for both
-    };
-    std::vector<LeftOut> leftOut_;  // sorted by key
+    std::string_view text_;
+    ReadTables read_;  // empty for tables written at build time
+    source_index::Tables tables_;
     mutable std::once_flag numberedOnce_;
     mutable std::unique_ptr<NumberedPairs> numbered_;
 };

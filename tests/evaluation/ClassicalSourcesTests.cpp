@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "embedded/ClassicalSourceIndex.h"
+
 namespace velorin {
 namespace {
 
@@ -150,6 +152,25 @@ TEST(CarriedSourceIndex, QuotesTheLineAParentWouldQuote) {
     EXPECT_TRUE(index.SourcesOf("朝仲").empty());
     EXPECT_TRUE(index.SourcesOf("勇冉").empty());
     EXPECT_EQ(index.SourcesOf("子衿").front().line, "青青子衿，悠悠我心。");
+}
+
+// The tables the build writes hold what reading the carried text finds:
+// every key's sources, what names leave out, and the pairs a run gathers.
+TEST(CarriedSourceIndex, WrittenTablesHoldWhatTheTextSays) {
+    const ClassicalSourceIndex read(embedded::ClassicalSourceIndex());
+    const ClassicalSourceIndex& carried = CarriedSourceIndex();
+    const std::vector<std::string_view> pairs = read.Pairs();
+    ASSERT_EQ(carried.Pairs(), pairs);
+    for (std::string_view pair : pairs) {
+        const std::size_t firstSize = pair.size() / 2;
+        for (std::string_view key : {pair, pair.substr(0, firstSize), pair.substr(firstSize)}) {
+            ASSERT_EQ(carried.SourcesOf(key), read.SourcesOf(key)) << key;
+            for (SuitedSex child : {SuitedSex::Boy, SuitedSex::Girl})
+                ASSERT_EQ(carried.LeftOutOfNames(key, child), read.LeftOutOfNames(key, child)) << key;
+        }
+    }
+    auto everyCharacter = [](std::string_view) { return true; };
+    EXPECT_EQ(carried.PairsSideBySide(everyCharacter, "诗经"), read.PairsSideBySide(everyCharacter, "诗经"));
 }
 
 }  // namespace
