@@ -7,10 +7,10 @@
 // its book offers fewer names than the limit: it lists them all and stops on
 // repeats, as a library run does that has made all its names. The ratio is CPU
 // time against CPU time, the two runs taken in turn within one benchmark; the
-// target is at most 2. The first reading of the carried index, which the first
-// report or sourced or classics run of a session pays once, is shown on its
-// own: the program's start and `evaluate` of a name given by the user never
-// gather the pairs.
+// target is at most 2. The index is carried as arrays written at build time,
+// so no process reads it; what the first classics run of a session pays once,
+// gathering the pairs that stand side by side, is shown on its own: the
+// program's start and `evaluate` of a name given by the user never gather them.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -86,35 +86,13 @@ void BM_ClassicsOverLibrary(benchmark::State& state) {
     state.counters["over_library"] = (classicsSeconds / classicsMade) / (librarySeconds / libraryMade);
 }
 
-// What the first report, sourced or classics run of a session pays once:
-// cutting the index into lines, and, for a run, numbering its pairs.
-void BM_FirstReadingOfTheIndex(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(velorin::embedded::ClassicalSourceIndex()));
-}
-
-// What the block of characters and pairs that names leave out adds to that
-// first reading, which every `evaluate` pays: the index read with and without
-// it, in turn.
-void BM_ReadingWithTheLeftOutBlockOverWithout(benchmark::State& state) {
-    const std::string_view text = velorin::embedded::ClassicalSourceIndex();
-    const std::string_view withoutBlock = text.substr(0, text.find("[不取名]"));
-    double withSeconds = 0, withoutSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(withoutBlock));
-        const double between = ThreadSeconds();
-        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(text));
-        withoutSeconds += between - start;
-        withSeconds += ThreadSeconds() - between;
-    }
-    state.counters["with_over_without"] = withSeconds / withoutSeconds;
-}
-
+// What the first sourced or classics run of a session pays once: numbering
+// the carried index's pairs and finding those that stand side by side.
 void BM_FirstGatheringOfThePairs(benchmark::State& state) {
     std::size_t names = 0;
     for (auto _ : state) {
-        const velorin::ClassicalSourceIndex index(velorin::embedded::ClassicalSourceIndex());
+        const velorin::ClassicalSourceIndex index(velorin::embedded::ClassicalSourceIndex(),
+                                                  velorin::source_index::kCarried);
         names = velorin::ClassicNames({}, velorin::SuitedSex::Boy, index).size();
     }
     state.counters["names"] = static_cast<double>(names);
@@ -122,8 +100,6 @@ void BM_FirstGatheringOfThePairs(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FirstReadingOfTheIndex)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadingWithTheLeftOutBlockOverWithout)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstGatheringOfThePairs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibraryRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassicsRunEveryBook)->Unit(benchmark::kMillisecond);

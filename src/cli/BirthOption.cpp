@@ -1,17 +1,57 @@
 #include "cli/BirthOption.h"
 
 #include <cstdio>
-#include <regex>
 
 namespace velorin::cli {
 
+namespace {
+
+constexpr std::size_t kYearDigits = 4;
+constexpr std::size_t kPartDigits = 2;  // of a month, day, hour or minute
+
+// The number written by the one to `most` ASCII digits that start the text,
+// taken off it; nothing when it starts with no digit.
+std::optional<int> TakeNumber(std::string_view& text, std::size_t most) {
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < most && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    if (digits == 0) return std::nullopt;
+    int value = 0;
+    for (char digit : text.substr(0, digits)) value = value * 10 + (digit - '0');
+    text.remove_prefix(digits);
+    return value;
+}
+
+// Whether the text starts with the mark, which is then taken off it.
+bool TakeMark(std::string_view& text, char mark) {
+    if (!text.starts_with(mark)) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+}  // namespace
+
 std::optional<BirthOption> ParseBirthOption(std::string_view text) {
-    static const std::regex kForm(R"((\d{1,4})-(\d{1,2})-(\d{1,2})(?:T(\d{1,2})(?::(\d{1,2}))?)?)");
-    std::match_results<std::string_view::const_iterator> parts;
-    if (!std::regex_match(text.begin(), text.end(), parts, kForm)) return std::nullopt;
-    BirthOption birth{std::stoi(parts[1].str()), std::stoi(parts[2].str()), std::stoi(parts[3].str()), {}, {}};
-    if (parts[4].matched) birth.hour = std::stoi(parts[4].str());
-    if (parts[5].matched) birth.minute = std::stoi(parts[5].str());
+    // YYYY-MM-DD[THH[:MM]], read by hand: compiling a regular expression for
+    // it would cost a quick command such as `chart` a fifth of its time.
+    BirthOption birth{};
+    const std::optional<int> year = TakeNumber(text, kYearDigits);
+    if (!year || !TakeMark(text, '-')) return std::nullopt;
+    const std::optional<int> month = TakeNumber(text, kPartDigits);
+    if (!month || !TakeMark(text, '-')) return std::nullopt;
+    const std::optional<int> day = TakeNumber(text, kPartDigits);
+    if (!day) return std::nullopt;
+    birth.year = *year;
+    birth.month = *month;
+    birth.day = *day;
+    if (TakeMark(text, 'T')) {
+        birth.hour = TakeNumber(text, kPartDigits);
+        if (!birth.hour) return std::nullopt;
+        if (TakeMark(text, ':')) {
+            birth.minute = TakeNumber(text, kPartDigits);
+            if (!birth.minute) return std::nullopt;
+        }
+    }
+    if (!text.empty()) return std::nullopt;
     return birth;
 }
 

@@ -46,7 +46,8 @@ std::vector<std::string_view> CarriedNameReadings(std::string_view character) {
     // use; its readings in the pinyin table include old and rare ones, so it
     // is not called a polyphone on their word.
     const CharacterKnowledge* knowledge = KnowledgeOf(character);
-    return knowledge == nullptr ? std::vector<std::string_view>{} : knowledge->nameReadings;
+    if (knowledge == nullptr) return {};
+    return {knowledge->nameReadings.begin(), knowledge->nameReadings.end()};
 }
 
 }  // namespace velorin

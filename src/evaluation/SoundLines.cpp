@@ -59,7 +59,7 @@ constexpr std::string_view kHomophoneLabel = "谐音提示：";
 }  // namespace
 
 std::string HomophoneText(const HomophoneMatch& match) {
-    std::string text = match.characters + " ≈ " + match.word->word + "（" + std::string(HomophoneKindText(match.word->kind));
+    std::string text = match.characters + " ≈ " + std::string(match.word->word) + "（" + std::string(HomophoneKindText(match.word->kind));
     if (match.strength == HomophoneStrength::Weak) text += "，读音相近";
     return text + "）";
 }

@@ -5,8 +5,8 @@
 // most use in names, every library character among them; the levels cover
 // the whole table.
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace velorin {
 
@@ -17,15 +17,28 @@ struct CharacterKnowledge {
     std::string_view meaning;  // "水势盛大，引申为广大、豪迈"
     SuitedSex sex;
     int level;                               // 1, 2 or 3
-    std::vector<std::string_view> readings;  // with tone marks, the usual reading first
+    std::span<const std::string_view> readings;  // with tone marks, the usual reading first
     // The reading given names use (长 cháng, 朝 zhāo), then a second one only
     // when names really use both (乐 yuè, lè).
-    std::vector<std::string_view> nameReadings;
+    std::span<const std::string_view> nameReadings;
     // The traditional form a name means where it is not the usual one (征 for
     // 征, not 徵; 沖 for 冲); empty where the usual traditional form is meant.
     // The grid tables count the character in this form.
     std::string_view nameForm;
 };
+
+namespace knowledge {
+
+struct Entry {
+    std::string_view character;
+    CharacterKnowledge knowledge;
+};
+
+// The knowledge of data/CharacterKnowledge.txt in code-point order of the
+// character, written at build time by tools/write_text_tables.py.
+extern const std::span<const Entry> kCarried;
+
+}  // namespace knowledge
 
 // The knowledge of one character, which lives as long as the program; null
 // for a character the knowledge lacks and for any text that is not exactly

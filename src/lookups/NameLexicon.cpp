@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "embedded/NameLexicon.h"
 
 namespace velorin {
 
@@ -42,17 +41,17 @@ NameLexicon::NameLexicon(std::string_view text) {
         if (fields.size() < 3 || fields.size() > 4 || fields[0].empty() || fields[2].empty()) continue;
         const std::optional<SuitedSex> sex = SexOfText(fields[1]);
         if (!sex) continue;
-        names_.push_back({fields[0], *sex, fields[2], fields.size() == 4 ? fields[3] : std::string_view()});
+        read_.push_back({fields[0], *sex, fields[2], fields.size() == 4 ? fields[3] : std::string_view()});
     }
     // The tool writes the names in this order; a hand-edited file is read alike.
-    std::stable_sort(names_.begin(), names_.end(), ByGivenName);
-    positions_.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i) positions_.emplace(names_[i].givenName, i);
+    std::stable_sort(read_.begin(), read_.end(), ByGivenName);
+    names_ = read_;
 }
 
 const LexiconName* NameLexicon::Find(std::string_view givenName) const {
-    const auto found = positions_.find(givenName);
-    return found == positions_.end() ? nullptr : &names_[found->second];
+    const auto found = std::lower_bound(names_.begin(), names_.end(), givenName,
+                                        [](const LexiconName& name, std::string_view wanted) { return name.givenName < wanted; });
+    return found != names_.end() && found->givenName == givenName ? &*found : nullptr;
 }
 
 const LexiconName* NameLexicon::FindFor(std::string_view givenName, SuitedSex child) const {
@@ -61,8 +60,8 @@ const LexiconName* NameLexicon::FindFor(std::string_view givenName, SuitedSex ch
 }
 
 const NameLexicon& CarriedNameLexicon() {
-    static const NameLexicon lexicon(embedded::NameLexicon());
-    return lexicon;
+    static const NameLexicon carried(lexicon::kCarried);
+    return carried;
 }
 
 }  // namespace velorin

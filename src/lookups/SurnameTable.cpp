@@ -1,66 +1,18 @@
 #include "lookups/SurnameTable.h"
 
-#include <unordered_map>
+#include <algorithm>
 
-#include "embedded/SurnameStrokeTable.h"
-#include "embedded/SurnameTable.h"
-#include "lookups/CharacterIndex.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
 
-namespace {
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    while (!line.empty()) {
-        std::size_t end = std::min(line.find(' '), line.size());
-        if (end > 0) words.push_back(line.substr(0, end));
-        line.remove_prefix(std::min(end + 1, line.size()));
-    }
-    return words;
-}
-
-// "欧阳 歐陽 ōu yáng": simplified, written, one reading per character.
-std::vector<SurnameEntry> ParseSurnames(std::string_view table) {
-    const CharacterIndex<int> strokes = IndexTwoDigitCounts(embedded::SurnameStrokeTable());
-    std::vector<SurnameEntry> entries;
-    while (!table.empty()) {
-        std::string_view line = table.substr(0, table.find('\n'));
-        table.remove_prefix(std::min(line.size() + 1, table.size()));
-        std::vector<std::string_view> words = Words(line);
-        if (words.size() < 3) continue;
-        SurnameEntry entry;
-        entry.simplified = words[0];
-        entry.written = words[1];
-        entry.readings.assign(words.begin() + 2, words.end());
-        for (std::size_t offset = 0; offset < entry.written.size();) {
-            std::string_view character =
-                entry.written.substr(offset, text::CharacterSize(static_cast<unsigned char>(entry.written[offset])));
-            entry.strokes.push_back(ValueOf(strokes, character, -1));
-            offset += character.size();
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-}  // namespace
-
 const SurnameEntry* FindSurname(std::string_view surname) {
-    // The entries' texts are views into the carried table, which lives as
-    // long as the program; a written form never shadows another surname.
-    static const std::vector<SurnameEntry> entries = ParseSurnames(embedded::SurnameTable());
-    static const std::unordered_map<std::string_view, const SurnameEntry*> index = [] {
-        std::unordered_map<std::string_view, const SurnameEntry*> byForm;
-        for (const SurnameEntry& entry : entries) byForm.emplace(entry.simplified, &entry);
-        for (const SurnameEntry& entry : entries) byForm.emplace(entry.written, &entry);
-        return byForm;
-    }();
-    auto found = index.find(surname);
-    return found == index.end() ? nullptr : found->second;
+    const auto found = std::lower_bound(
+        surnames::kCarriedForms.begin(), surnames::kCarriedForms.end(), surname,
+        [](const surnames::Form& form, std::string_view wanted) { return form.form < wanted; });
+    return found != surnames::kCarriedForms.end() && found->form == surname ? found->entry : nullptr;
 }
 
 std::string SurnameForm(std::string_view surname) {
@@ -93,7 +45,7 @@ SurnameStrokes SurnameGridStrokes(std::string_view surname) {
 }
 
 std::vector<int> SurnameStrokeCounts(std::string_view surname) {
-    if (const SurnameEntry* entry = FindSurname(surname)) return entry->strokes;
+    if (const SurnameEntry* entry = FindSurname(surname)) return {entry->strokes.begin(), entry->strokes.end()};
     std::vector<int> counts;
     for (const std::string& character : text::Characters(surname)) counts.push_back(GridStrokeCount(character));
     return counts;
@@ -101,7 +53,8 @@ std::vector<int> SurnameStrokeCounts(std::string_view surname) {
 
 std::vector<std::string_view> SurnameReadings(std::string_view surname) {
     const SurnameEntry* entry = FindSurname(surname);
-    return entry ? entry->readings : std::vector<std::string_view>{};
+    if (entry == nullptr) return {};
+    return {entry->readings.begin(), entry->readings.end()};
 }
 
 std::vector<std::string> SurnameElements(std::string_view surname) {

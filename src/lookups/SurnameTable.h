@@ -4,6 +4,7 @@
 // (余 stays 余 with 7 strokes, 叶 is written 葉 with 15, 曾 reads zēng), not by
 // the rules for a given-name character; a surname the table lacks falls back
 // to those rules, character by character.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,27 @@
 namespace velorin {
 
 struct SurnameEntry {
-    std::string_view simplified;             // 欧阳
-    std::string_view written;                // 歐陽
-    std::vector<std::string_view> readings;  // ōu, yáng: one per character
-    std::vector<int> strokes;                // 15, 17: the count of each written character
+    std::string_view simplified;                 // 欧阳
+    std::string_view written;                    // 歐陽
+    std::span<const std::string_view> readings;  // ōu, yáng: one per character
+    std::span<const int> strokes;                // 15, 17: the count of each written character; -1 for none
 };
+
+namespace surnames {
+
+// A form a surname is typed in, simplified or written, and its entry.
+struct Form {
+    std::string_view form;
+    const SurnameEntry* entry;
+};
+
+// Each form of data/SurnameTable.txt once, in code-point order: a form that
+// is one surname's simplified and another's written form finds the first (a
+// written form never shadows another surname). Written at build time by
+// tools/write_text_tables.py, with the counts of data/SurnameStrokeTable.txt.
+extern const std::span<const Form> kCarriedForms;
+
+}  // namespace surnames
 
 // The table's entry for a surname typed in its simplified or its written
 // form; null when the table lacks it.

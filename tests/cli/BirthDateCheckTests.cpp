@@ -32,3 +32,18 @@ TEST(BirthDateCheck, EveryCommandRejectsADateOutsideTheCalendarOrTheMonth) {
         EXPECT_EQ(RunCli(std::string("score --surname 张 --given 浩然 --birth ") + date).exitCode, 0) << date;
     }
 }
+
+// The forms YYYY-MM-DD, YYYY-MM-DDTHH and YYYY-MM-DDTHH:MM, with one to four
+// digits of year and one or two of each other part; anything else is refused
+// with the message that names the forms.
+TEST(BirthDateCheck, ReadsTheThreeFormsAndRefusesEveryOtherText) {
+    for (const char* date : {"2016-5-5", "2016-05-05T5", "2016-05-05T05:3", "2016-05-05T23:59"}) {
+        EXPECT_EQ(RunCli(std::string("chart ") + date).exitCode, 0) << date;
+    }
+    for (const char* date : {"2016-05-05T", "2016-05-05T05:", "12016-05-05", "2016-005-05", "2016-05-05T005",
+                             "2016-05-05 05", "2016/05/05", "２０１６-05-05", "2016-05-05T05:30x"}) {
+        const CliResult result = RunCli(std::string("chart '") + date + "'");
+        EXPECT_EQ(result.exitCode, 1) << date;
+        EXPECT_NE(result.err.find("出生日期应写作"), std::string::npos) << date << result.err;
+    }
+}

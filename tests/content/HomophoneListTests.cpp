@@ -14,7 +14,7 @@ namespace velorin {
 namespace {
 
 // The syllable is one the character is read with, or that reading said lightly.
-bool ReadsAs(const std::string& character, const Syllable& syllable) {
+bool ReadsAs(const std::string& character, const WordSyllable& syllable) {
     for (std::string_view reading : CarriedReadings(character)) {
         const Syllable carried = ParseSyllable(reading);
         if (carried.letters == syllable.letters && (syllable.tone == Tone::Neutral || carried.tone == syllable.tone)) {
@@ -31,7 +31,7 @@ TEST(HomophoneList, HoldsEnoughDistinctWordsSpeltAsTheirCharactersRead) {
     EXPECT_GE(list.Words().size(), 800u);
     std::set<std::string> seen;
     for (const HomophoneWord& word : list.Words()) {
-        EXPECT_TRUE(seen.insert(word.word).second) << word.word << " is listed twice";
+        EXPECT_TRUE(seen.emplace(word.word).second) << word.word << " is listed twice";
         const std::vector<std::string> characters = text::Characters(word.word);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             EXPECT_TRUE(ReadsAs(characters[i], word.syllables[i])) << word.word << " " << word.syllables[i].letters;

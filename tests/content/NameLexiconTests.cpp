@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 
+#include "embedded/NameLexicon.h"
 #include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/NameLexicon.h"
@@ -42,6 +44,22 @@ TEST(NameLexicon, EqualsWhatTheScriptWrites) {
     EXPECT_TRUE(FileContent(output / "NameLexicon.txt") == FileContent(source / "data" / "NameLexicon.txt"))
         << "data/NameLexicon.txt differs from what tools/write_name_lexicon.py writes";
     std::filesystem::remove_all(output);
+}
+
+// The arrays the build writes hold what reading the carried text finds, and
+// a name is found by its given name alone.
+TEST(NameLexicon, WrittenArraysHoldWhatTheTextSays) {
+    const NameLexicon read(embedded::NameLexicon());
+    const std::span<const LexiconName> carried = CarriedNameLexicon().Names();
+    ASSERT_EQ(carried.size(), read.Names().size());
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        const LexiconName& written = carried[i];
+        const LexiconName& expected = read.Names()[i];
+        EXPECT_EQ(std::tuple(written.givenName, written.sex, written.meaning, written.book),
+                  std::tuple(expected.givenName, expected.sex, expected.meaning, expected.book));
+        EXPECT_EQ(CarriedNameLexicon().Find(expected.givenName), &written);
+    }
+    for (std::string_view absent : {"", "浩然然", "\xff"}) EXPECT_EQ(CarriedNameLexicon().Find(absent), nullptr);
 }
 
 TEST(NameLexicon, EveryNameIsMadeOfKnownCharactersThatSuitItsSex) {

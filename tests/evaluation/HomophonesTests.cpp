@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> Described(const std::vector<HomophoneMatch>& matches) {
     std::vector<std::string> described;
     for (const HomophoneMatch& match : matches) {
-        described.push_back(match.characters + "≈" + match.word->word +
+        described.push_back(match.characters + "≈" + std::string(match.word->word) +
                             (match.strength == HomophoneStrength::Strong ? " strong" : " weak"));
     }
     return described;

@@ -1,0 +1,10 @@
+#include "evaluation/HomophoneList.h"
+
+namespace velorin {
+
+const HomophoneList& CarriedHomophoneList() {
+    static const HomophoneList list(homophones::kCarried);
+    return list;
+}
+
+}  // namespace velorin
