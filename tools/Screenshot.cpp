@@ -39,9 +39,10 @@ using velorin::ui::MessageIcon;
 class PictureDesktop final : public velorin::ui::Desktop {
 public:
     explicit PictureDesktop(const QDir& folder) : folder_(folder) {}
-    void ShowMessage(QWidget*, const QString& text, MessageIcon) override {
+    void ShowMessage(QWidget*, const QString& text, MessageIcon, const QString& = {}) override {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
     bool OpenWebPage(const QUrl&) override { return true; }
     void RunModal(QDialog& dialog) override {
         dialog.show();

@@ -23,6 +23,12 @@ CLI::Validator NotAnOption() {
         "");
 }
 
+// An empty file name names no file: "--pdf ''" is refused, not taken as
+// "no PDF".
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "文件名不能为空" : ""; }, "");
+}
+
 // Rewrites the number in plain decimal for CLI11, which would otherwise
 // read "010" as octal and "-1" as the largest unsigned number.
 CLI::Validator DecimalOnly(bool isUnsigned) {
@@ -62,6 +68,9 @@ void ApplyArgumentRules(CLI::App& app) {
             } else if (type.starts_with("INT")) {
                 option->transform(DecimalOnly(false));
             } else if (type.starts_with("TEXT") && !option->get_positional()) {
+                option->check(NotAnOption());
+            } else if (type.starts_with(kFileType)) {
+                option->check(NotEmpty());
                 option->check(NotAnOption());
             }
         }

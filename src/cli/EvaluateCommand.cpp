@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
 #include "cli/SoundJson.h"
 #include "evaluation/EvaluationReport.h"
+#include "lookups/NameInput.h"
 #include "printout/ReportDocument.h"
 #include "text/Utf8Text.h"
 
@@ -65,12 +67,8 @@ int PrintReport(const EvaluateOptions& options) {
     NameOrigin name;
     name.surname = text::TrimBlanks(options.surname);
     name.givenName = text::TrimBlanks(options.given);
-    if (name.surname.empty()) {
-        std::cerr << "请填写姓氏\n";
-        return 1;
-    }
-    if (name.givenName.empty()) {
-        std::cerr << "请填写名字\n";
+    if (const std::string_view problem = FullNameProblem(name.surname, name.givenName); !problem.empty()) {
+        std::cerr << problem << '\n';
         return 1;
     }
     const BirthDateReading birth = ReadBirthDate(options.birth);
@@ -111,8 +109,10 @@ const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
         ->capture_default_str();
     command->add_flag("--json", options->json, "print one JSON object");
-    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file");
-    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page");
+    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file")
+        ->type_name(kFileType);
+    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page")
+        ->type_name(kFileType);
     command->callback([options, &exitCode] { exitCode = PrintReport(*options); });
 });
 

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/QtRuntime.h"
 #include "favourites/FavouriteColumns.h"
 #include "favourites/FavouriteStore.h"
+#include "lookups/NameInput.h"
 #include "printout/SaveFile.h"
 #include "text/CsvText.h"
 #include "text/Utf8Text.h"
@@ -40,8 +42,8 @@ int Add(const FavouritesOptions& options) {
     NameOrigin& name = favourite.name;
     name.surname = text::TrimBlanks(options.surname);
     name.givenName = text::TrimBlanks(options.given);
-    if (name.surname.empty()) return std::cerr << "请填写姓氏\n", 1;
-    if (name.givenName.empty()) return std::cerr << "请填写名字\n", 1;
+    if (const std::string_view problem = FullNameProblem(name.surname, name.givenName); !problem.empty())
+        return std::cerr << problem << '\n', 1;
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) return std::cerr << birth.message << '\n', 1;
     name.givenCount = static_cast<int>(text::Length(name.givenName));
@@ -102,7 +104,7 @@ const CommandRegistration kFavourites([](CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("favourites", "收藏: the kept names, shared with the window");
     command->require_subcommand(1);
     auto addDb = [&options](CLI::App* sub) {
-        sub->add_option("--db", options->db, "the favourites file (default: the window's)");
+        sub->add_option("--db", options->db, "the favourites file (default: the window's)")->type_name(kFileType);
     };
 
     CLI::App* add = command->add_subcommand("add", "keep a name");
@@ -125,7 +127,7 @@ const CommandRegistration kFavourites([](CLI::App& app, int& exitCode) {
     remove->callback([options, &exitCode] { exitCode = Remove(*options); });
 
     CLI::App* exportCsv = command->add_subcommand("export", "save the kept names as a CSV file");
-    exportCsv->add_option("--csv", options->csv, "the CSV file to write")->required();
+    exportCsv->add_option("--csv", options->csv, "the CSV file to write")->required()->type_name(kFileType);
     addDb(exportCsv);
     exportCsv->callback([options, &exitCode] { exitCode = Export(*options); });
 });

@@ -1,5 +1,6 @@
 #include "cli/RunOptions.h"
 
+#include "cli/ArgumentRules.h"
 #include "platform/System.h"
 
 namespace velorin::cli {
@@ -19,7 +20,8 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->capture_default_str();
     command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
         ->capture_default_str();
-    command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne");
+    command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne")
+        ->type_name(kFileType);
 }
 
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {

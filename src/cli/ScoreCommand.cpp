@@ -14,6 +14,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
+#include "lookups/NameInput.h"
 #include "numerology/NameScore.h"
 #include "text/Utf8Text.h"
 
@@ -31,20 +32,14 @@ struct ScoreOptions {
 
 int PrintScore(const ScoreOptions& options) {
     const std::string surname = text::TrimBlanks(options.surname);
-    if (surname.empty()) {
-        std::cerr << "请填写姓氏\n";
-        return 1;
-    }
     const std::string given = text::TrimBlanks(options.given);
-    const std::vector<std::string> characters = text::Characters(given);
-    if (characters.empty() || characters.size() > 3) {
-        std::cerr << "名字应为1到3个字\n";
+    std::string_view problem = FullNameProblem(surname, given);
+    if (problem.empty() && options.fixed) problem = FixedCharacterProblem(text::TrimBlanks(*options.fixed));
+    if (!problem.empty()) {
+        std::cerr << problem << '\n';
         return 1;
     }
-    if (options.fixed && options.fixed->empty()) {
-        std::cerr << "请填写固定字\n";
-        return 1;
-    }
+    const int givenLength = static_cast<int>(text::Length(given));
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) {
         std::cerr << birth.message << '\n';
@@ -62,7 +57,7 @@ int PrintScore(const ScoreOptions& options) {
     name.surname = surname;
     name.givenName = given;
     // A position beyond the given name means its last place, as a run composes it.
-    if (options.fixed) name.fixedPosition = std::min(options.position, static_cast<int>(characters.size()));
+    if (options.fixed) name.fixedPosition = std::min(options.position, givenLength);
     name.birthDate = *birth.date;
     name.lackingElement = lacking->First();
     const NameScore result = ScoreName(name);

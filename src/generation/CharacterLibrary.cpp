@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "lookups/NameInput.h"
 #include "platform/System.h"
 #include "text/TextDecoder.h"
 
@@ -110,22 +111,10 @@ bool EveryCharacter(std::u16string_view text, Test&& test) {
     return true;
 }
 
-// Control, format (zero-width space, byte-order mark), separator (tab is a
-// control, no-break space a separator), private-use, surrogate and
-// unassigned characters cannot stand in a name.
-bool IsVisible(UChar32 c) {
-    switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_SPACE_SEPARATOR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_PRIVATE_USE_CHAR:
-        case U_SURROGATE:
-        case U_UNASSIGNED: return false;
-        default: return true;
-    }
-}
+// Only characters the tables can count and read make a name: control,
+// format and invisible characters, letters, digits, emoji and Chinese
+// characters beyond the tables do not.
+bool IsNameCodePoint(UChar32 c) { return c >= 0 && IsTableCodePoint(static_cast<char32_t>(c)); }
 
 bool IsChineseCharacter(UChar32 c) {
     UErrorCode status = U_ZERO_ERROR;
@@ -180,7 +169,7 @@ CharacterLibrary CharacterLibrary::FromPieces(const std::function<bool(const Pie
     auto addReading = [&](std::u16string_view reading) {
         const std::u16string_view entry = TrimBlanks(reading);
         if (entry.empty()) return;
-        if (EveryCharacter(entry, IsVisible)) {
+        if (EveryCharacter(entry, IsNameCodePoint)) {
             library.Add(entry);
         } else {
             ++library.skippedLines_;

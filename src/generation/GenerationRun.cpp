@@ -9,6 +9,7 @@
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
+#include "lookups/NameInput.h"
 #include "numerology/NameScore.h"
 #include "platform/Random.h"
 #include "platform/System.h"
@@ -20,7 +21,7 @@ namespace velorin {
 namespace {
 
 StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
-    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成", false};
+    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成", std::nullopt};
 }
 
 // The full name of drawn picks, written into `fullName`: the surname, then
@@ -110,18 +111,20 @@ int BirthDateSeedNumber(int year, int month, int day) {
 
 GenerationStart StartGeneration(const GenerationRequest& request) {
     GenerationStart start;
-    if (request.fixedCharacterTicked && request.fixedCharacter.empty()) {
-        start.message = StartMessage{"请填写固定字", true};
+    PreparedRun& run = start.run;
+    const std::string fixedCharacter = text::TrimBlanks(request.fixedCharacter);
+    const std::string_view fixedProblem = FixedCharacterProblem(fixedCharacter);
+    if (request.fixedCharacterTicked && !fixedProblem.empty()) {
+        start.message = StartMessage{std::string(fixedProblem), RunInput::FixedCharacter};
         return start;
     }
-    PreparedRun& run = start.run;
     run.surname = text::TrimBlanks(request.surname);
-    if (run.surname.empty()) {
-        start.message = StartMessage{"请填写姓氏", true};
+    if (const std::string_view problem = SurnameProblem(run.surname); !problem.empty()) {
+        start.message = StartMessage{std::string(problem), RunInput::Surname};
         return start;
     }
     if (!IsValidBirthDate(request.birthDate)) {
-        start.message = StartMessage{std::string(kBirthDateMessage), true};
+        start.message = StartMessage{std::string(kBirthDateMessage), RunInput::BirthDate};
         return start;
     }
 
@@ -132,12 +135,12 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     try {
         file = path ? ReadLibraryFile(*path) : LibraryFile{LibraryProblem::Missing, {}};
     } catch (const std::bad_alloc&) {
-        start.message = StartMessage{"内存不足 无法生成", false};
+        start.message = StartMessage{"内存不足 无法生成", std::nullopt};
         return start;
     }
     // Refused before anything changes: the lists keep what they show.
     if (file.problem == LibraryProblem::TooLarge) {
-        start.message = StartMessage{"字库文件过大 无法生成", false};
+        start.message = StartMessage{"字库文件过大 无法生成", std::nullopt};
         return start;
     }
     start.clearResultList = true;
@@ -163,7 +166,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     }
     run.avoidAmiss = request.avoidAmiss;
 
-    run.fixedCharacter = request.fixedCharacter;
+    if (fixedProblem.empty()) run.fixedCharacter = fixedCharacter;
     const BirthDate& date = request.birthDate;
     // Unsigned, so that the sum wraps instead of overflowing (a negative
     // birth-date number subtracts, as in signed arithmetic).

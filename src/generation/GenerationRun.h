@@ -37,7 +37,7 @@ struct GenerationRequest {
     std::string surname;                // 编辑框_姓 as typed (blanks around it are removed)
     std::string sex;                    // 组合框_性别: "男" chooses the boys' library, anything else the girls'
     bool fixedCharacterTicked = false;  // 选择框1
-    std::string fixedCharacter;         // 编辑框_固定字 as typed (not trimmed), ticked or not
+    std::string fixedCharacter;         // 编辑框_固定字 as typed, ticked or not
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
     std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
     std::string libraryFile;                  // when set, this file instead of the sex's file
@@ -47,16 +47,19 @@ struct GenerationRequest {
     bool avoidAmiss = false;   // 选择框_避讳: no name that sounds like a listed word or has a polyphone
 };
 
+// The input a message of the start is about, so that the window can mark its box.
+enum class RunInput { Surname, FixedCharacter, BirthDate };
+
 // A message the window shows instead of running.
 struct StartMessage {
     std::string text;
-    bool informationIcon = false;
+    std::optional<RunInput> wrongInput;  // none for a problem of the library or of memory
 };
 
 // Everything the loop keeps from the start to the end of a run.
 struct PreparedRun {
     std::string surname;                      // trimmed
-    std::string fixedCharacter;               // as typed; placed while 选择框1 is ticked
+    std::string fixedCharacter;               // checked, or empty; placed while 选择框1 is ticked
     CharacterLibrary library;                 // the entries, never empty
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                       // what the birth chart lacks
@@ -77,8 +80,10 @@ struct GenerationStart {
 };
 
 // The checks and preparations of a click on the start button, in order:
-// the fixed character, the surname, the birth date, the library file and its
-// entries. Nothing is cleared when one of the first three fails, when the
+// the fixed character (when ticked), the surname, the birth date, the
+// library file and its entries. An unticked fixed character that is no
+// character of the tables is dropped, so that ticking the box during the run
+// places nothing. Nothing is cleared when one of the first three fails, when the
 // library file is too large, or when memory runs out while it is read.
 GenerationStart StartGeneration(const GenerationRequest& request);
 

@@ -1,5 +1,6 @@
 #include "ui/EvaluationEntries.h"
 
+#include "lookups/NameInput.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -22,9 +23,11 @@ TypedName TypedNameOf(std::string_view surname, std::string_view givenName, cons
     name.surname = text::TrimBlanks(surname);
     name.givenName = text::TrimBlanks(givenName);
     name.birthDate = BirthDateOf(date);
-    if (name.surname.empty()) return {std::nullopt, "请填写姓氏"};
-    if (name.givenName.empty()) return {std::nullopt, "请填写名字"};
-    if (!IsValidBirthDate(name.birthDate)) return {std::nullopt, kBirthDateMessage};
+    if (const std::string_view problem = SurnameProblem(name.surname); !problem.empty())
+        return {std::nullopt, problem, TypedBox::Surname};
+    if (const std::string_view problem = GivenNameProblem(name.givenName); !problem.empty())
+        return {std::nullopt, problem, TypedBox::GivenName};
+    if (!IsValidBirthDate(name.birthDate)) return {std::nullopt, kBirthDateMessage, TypedBox::BirthDate};
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     return {std::move(name), {}};
 }

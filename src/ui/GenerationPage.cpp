@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "generation/NameRanking.h"
+#include "numerology/NameScore.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
@@ -48,8 +49,6 @@ QString TopToBottom(const QString& caption) {
     for (const QChar character : caption) lines << QString(character);
     return lines.join('\n');
 }
-
-int NumberIn(const QLineEdit* box) { return text::TextToInteger(box->text().toStdString()); }
 
 int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
@@ -99,7 +98,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     // window fits a small screen.
     auto* runRow = new QHBoxLayout;
     runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    runRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
+    runRow->addWidget(threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold));
     runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
     runRow->addStretch();
     runRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
@@ -140,7 +139,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
         notes->addWidget(body, row, 1);
     };
     addNote("标签23", "取名方法：", "标签24", "输入姓和出生日期》》生成高分名字》》双击高分名字看测评》》选择好名！");
-    addNote("标签25", "特别申明：", "标签21", "取名软件结合周易易经五格等原理综合取名，名字仅供参考！");
+    addNote("标签25", "特别声明：", "标签21", "取名软件结合周易易经五格等原理综合取名，名字仅供参考！");
     notes->setColumnStretch(1, 1);
 
     auto* page = new QVBoxLayout(this);
@@ -203,8 +202,15 @@ std::optional<PreparedRun> GenerationPage::PrepareRun() {
     if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
     if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
     if (start.message) {
-        desktop_.ShowMessage(this, FromUtf8(start.message->text),
-                             start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
+        if (const std::optional<RunInput> wrong = start.message->wrongInput) {
+            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Warning, QStringLiteral("输入有误"));
+            MarkWrongInput(*wrong == RunInput::Surname          ? surname_
+                           : *wrong == RunInput::FixedCharacter ? static_cast<QWidget*>(fixedCharacter_)
+                                                                : birthDate_->YearBox());
+        } else {
+            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Critical,
+                                 QStringLiteral("无法生成"));
+        }
         return std::nullopt;
     }
     return start.run;
@@ -230,7 +236,7 @@ void GenerationPage::RunGeneration() {
     start_->setEnabled(true);
     stop_->setEnabled(false);
     if (outcome.ended == GenerationEnd::OutOfMemory)
-        desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::None);
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::Critical, QStringLiteral("生成已停止"));
 }
 
 void GenerationPage::RankAll() {
@@ -276,7 +282,7 @@ NameSettings GenerationPage::CurrentSettings() {
     settings.fixedCharacterTicked = fixedTicked_->isChecked();
     settings.fixedPosition = NumberIn(fixedPosition_);
     settings.candidatesTicked = candidateTicked_->isChecked();
-    settings.threshold = NumberIn(threshold_);
+    settings.threshold = threshold_->value();
     return settings;
 }
 
@@ -308,7 +314,7 @@ void GenerationPage::CopyCandidates() {
     QString names;
     for (const QString& caption : candidates_->Captions()) names += "\r\n" + caption;
     QGuiApplication::clipboard()->setText(names);
-    desktop_.ShowMessage(this, "候选名字已经复制到剪辑板", MessageIcon::Information);
+    desktop_.ShowMessage(this, "候选名字已经复制到剪贴板", MessageIcon::Information, QStringLiteral("已复制"));
 }
 
 }  // namespace velorin::ui

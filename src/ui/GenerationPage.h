@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 
 namespace velorin::ui {
 
@@ -84,7 +85,7 @@ private:
     QCheckBox* sourcedOnly_;
     QCheckBox* avoidAmiss_;
     QCheckBox* candidateTicked_;
-    QLineEdit* threshold_;
+    QSpinBox* threshold_;
     NameList* results_;
     NameList* candidates_;
     QProgressBar* progress_;

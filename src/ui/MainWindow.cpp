@@ -21,6 +21,7 @@
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
+#include "ui/ReportView.h"
 #include "ui/SharedState.h"
 #include "ui/SmallWindows.h"
 #include "ui/WindowSettings.h"
@@ -124,7 +125,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
 
     setMinimumSize(kMinimumWindowSize);
     resize(769, 570);
-    const int lastPage = RestoreWindowSettings(*this);
+    const int lastPage = RestoreWindowSettings(*this, *generationPage_);
     if (lastPage >= 0 && lastPage < pages_->count()) SelectPage(lastPage);
     OpenFavourites(favouritesPath);
 }
@@ -134,14 +135,15 @@ void MainWindow::OpenFavourites(const QString& path) {
     favourites_ = std::move(opening.store);
     favouritesPage_->SetStore(favourites_.get());
     if (!opening.setAsidePath.isEmpty())
-        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Information);
+        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Warning,
+                             QStringLiteral("收藏文件无法读取"));
     else if (!favourites_)
         desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，收藏的名字不会保存：\n%1").arg(opening.error),
-                             MessageIcon::None);
+                             MessageIcon::Critical, QStringLiteral("收藏无法打开"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    SaveWindowSettings(*this, pages_->currentIndex());
+    SaveWindowSettings(*this, *generationPage_, pages_->currentIndex());
     QMainWindow::closeEvent(event);
 }
 
@@ -177,10 +179,7 @@ void MainWindow::BuildToolbar() {
 void MainWindow::OnToolbarButton(int index) {
     switch (index) {
         case 0: pages_->setCurrentIndex(NamingPage); break;
-        case 1:
-            pages_->setCurrentIndex(EvaluatingPage);
-            evaluationPage_->SurnameBox()->setFocus();
-            break;
+        case 1: pages_->setCurrentIndex(EvaluatingPage); break;
         case 2: pages_->setCurrentIndex(NumberTablePage); break;
         case 3: pages_->setCurrentIndex(ThreeTalentsPage); break;
         case 4: RunSmallWindow(CreateElementQueryWindow(this)); break;
@@ -196,6 +195,20 @@ void MainWindow::OnToolbarButton(int index) {
             favouritesPage_->Refresh();
             pages_->setCurrentIndex(KeptNamesPage);
             break;
+    }
+    // A page's button puts the focus into the page's first box (编辑框_性2 on
+    // the evaluation page), so that typing can start at once.
+    if (kPageButtons[pages_->currentIndex()] == index) FocusFirstBox();
+}
+
+void MainWindow::FocusFirstBox() {
+    QWidget* page = pages_->currentWidget();
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(page)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
     }
 }
 
@@ -219,7 +232,8 @@ void MainWindow::EvaluateTypedName() {
     if (!typed.name) {
         desktop_.ShowMessage(this,
                              QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
-                             MessageIcon::Information);
+                             MessageIcon::Warning, QStringLiteral("输入有误"));
+        evaluationPage_->MarkWrong(typed.wrongBox);
         return;
     }
     ShowReport(*typed.name, evaluationPage_->Sex());
@@ -245,12 +259,15 @@ std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row)
 void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
     evaluationPage_->ShowReport(printout::ReportContentOf(name));
     shownName_ = Favourite{0, name, sex, {}, {}};
+    // Ctrl+D, zoom and the arrow keys work on the report at once.
+    evaluationPage_->Report()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Keep(Favourite favourite) {
     const QString name = QString::fromStdString(favourite.name.FullName());
     if (!favourites_) {
-        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::None);
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::Critical,
+                             QStringLiteral("没有加入收藏"));
         return;
     }
     switch (favourites_->Add(favourite)) {
@@ -263,7 +280,7 @@ void MainWindow::Keep(Favourite favourite) {
             break;
         case FavouriteStore::Addition::Failed:
             desktop_.ShowMessage(this, QStringLiteral("没有加入收藏：%1").arg(favourites_->LastError()),
-                                 MessageIcon::None);
+                                 MessageIcon::Critical, QStringLiteral("没有加入收藏"));
             break;
     }
 }

@@ -39,6 +39,8 @@ private:
     void BuildToolbar();
     void OnToolbarButton(int index);
     void SelectPage(int page);
+    // Puts the focus into the first control of the current page that takes it from Tab.
+    void FocusFirstBox();
     void RunSmallWindow(std::unique_ptr<QDialog> window);
     void EvaluateTypedName();
     void EvaluateRow(const NameList& list, int row);

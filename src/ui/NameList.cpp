@@ -98,6 +98,9 @@ void NameList::Clear() {
     setRowCount(0);
     origins_.clear();
     names_.clear();
+    // A new list is in the order it is made, so that the next header click sorts it.
+    sortedByScore_ = false;
+    horizontalHeader()->setSortIndicatorShown(false);
 }
 
 bool NameList::HasName(const std::string& fullName) const { return names_.contains(QString::fromStdString(fullName)); }
@@ -118,6 +121,8 @@ void NameList::SortByScore(bool byScore) {
     for (int row = 0; row < rowCount(); ++row) setItem(row, 0, cells[static_cast<std::size_t>(row)]);
     horizontalHeader()->setSortIndicatorShown(byScore);
     horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    // The best name, or the first made, comes into view.
+    scrollToTop();
 }
 
 std::vector<std::vector<std::string>> NameList::CsvRows() const {

@@ -7,7 +7,7 @@
 // lays out every row again, and a run appends thousands of rows.
 //
 // A click on the header sorts the rows by score, highest first; another
-// brings back the order they were made in. Enter on a row opens it like a
+// brings back the order they were made in; either shows the top of the list. Enter on a row opens it like a
 // double-click; Tab leaves the list. Its context menu keeps a row among the
 // favourites (Ctrl+D) and exports the list as a CSV file.
 #include <QSet>

@@ -105,17 +105,28 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
     folder.Write("zw.fne", {"丽"});
     folder.WriteBytes("zm.fne", " \r\n\r\n");  // exists, but holds no entry
     const BirthDate good = kDefaultBirthDate;
+    using Box = std::optional<RunInput>;
+    const Box surname = RunInput::Surname, fixed = RunInput::FixedCharacter, date = RunInput::BirthDate;
     struct Case {
         const char* what;
         bool ticked;
         std::string fixed, surname, sex;
         BirthDate date;
         std::string message;
-        bool icon, cleared;
+        Box wrong;
+        bool cleared;
     } cases[] = {
-        {"fixed character empty", true, "", "", "男", good, "请填写固定字", true, false},
-        {"surname empty", true, "德", "", "男", good, "请填写姓氏", true, false},
-        {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", true, false},
+        {"fixed character empty", true, "", "", "男", good, "请填写辈分字", fixed, false},
+        {"two fixed characters", true, "泽宇", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"an emoji as fixed character", true, "\U0001F600", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"a character beyond the tables", true, "𠀀", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"surname empty", true, "德", "", "男", good, "请填写姓氏", surname, false},
+        {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", surname, false},
+        {"Latin surname", false, "", "ab", "女", good, "姓氏只能是一到两个汉字", surname, false},
+        {"a zero-width space in the surname", false, "", "张\u200b", "女", good, "姓氏只能是一到两个汉字", surname,
+         false},
+        {"a line break in the surname", false, "", "张\n", "女", good, "姓氏只能是一到两个汉字", surname, false},
+        {"three characters", false, "", "张王李", "女", good, "姓氏只能是一到两个汉字", surname, false},
         {"a day the month does not have",
          false,
          "",
@@ -123,7 +134,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "女",
          {2015, 2, 29, 5, 0},
          std::string(kBirthDateMessage),
-         true,
+         date,
          false},
         {"a year before the calendar",
          true,
@@ -132,11 +143,13 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "女",
          {1900, 5, 5, 5, 0},
          std::string(kBirthDateMessage),
-         true,
+         date,
          false},
-        {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
-        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", false, true},
-        {"girls' library fine", false, "", "张", "女", good, "", false, true},
+        {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), date, false},
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", std::nullopt, true},
+        {"girls' library fine", false, "", "张", "女", good, "", std::nullopt, true},
+        {"a compound surname of the table", false, "", "欧阳", "女", good, "", std::nullopt, true},
+        {"an unticked fixed character is not checked", false, "ab", "张", "女", good, "", std::nullopt, true},
     };
     for (const Case& c : cases) {
         GenerationRequest request;
@@ -150,11 +163,25 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         EXPECT_EQ(start.message.has_value(), !c.message.empty()) << c.what;
         if (start.message) {
             EXPECT_EQ(start.message->text, c.message) << c.what;
-            EXPECT_EQ(start.message->informationIcon, c.icon) << c.what;
+            EXPECT_EQ(start.message->wrongInput, c.wrong) << c.what;
         }
         EXPECT_EQ(start.clearResultList, c.cleared) << c.what;
         EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.what;
     }
+}
+
+// Ticking 选择框1 during a run places no character that was refused at its start.
+TEST(GenerationStart, DropsAnUntickedFixedCharacterThatIsNoCharacter) {
+    LibraryFolder folder;
+    folder.Write("zw.fne", {"丽"});
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "女";
+    request.fixedCharacter = "ab";
+    request.libraryFolders = {folder.Path()};
+    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "");
+    request.fixedCharacter = " 德 ";
+    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "德");
 }
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
@@ -167,7 +194,7 @@ TEST(GenerationStart, MissingLibraryOfEitherSex) {
         GenerationStart start = StartGeneration(request);
         ASSERT_TRUE(start.message);
         EXPECT_EQ(start.message->text, message);
-        EXPECT_FALSE(start.message->informationIcon);
+        EXPECT_FALSE(start.message->wrongInput);
         EXPECT_TRUE(start.clearResultList);
     }
 }

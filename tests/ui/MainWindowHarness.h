@@ -9,6 +9,7 @@
 #include "numerology/NameOrigin.h"
 #include "ui/MainWindow.h"
 #include "ui/SharedState.h"
+#include "ui/WindowSettings.h"
 
 namespace velorin::ui {
 
@@ -21,7 +22,7 @@ inline NameOrigin MadeName(const std::string& surname, const std::string& givenN
 // Each window starts as on a first start: no remembered settings, no favourites.
 struct FreshUserData {
     FreshUserData() {
-        QSettings().clear();
+        ProgramSettings()->clear();
         for (const QString suffix : {"", "-wal", "-shm"}) QFile::remove(DefaultFavouritesPath() + suffix);
     }
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -54,8 +55,8 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
         QString text;
     };
     const Case edits[] = {{"编辑框_姓", "张"}, {"编辑框_固定字", ""}, {"编辑框7", "2016"}, {"编辑框8", "5"},
-                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框1", "75"},
-                          {"编辑框_性2", ""},  {"编辑框_名2", ""},    {"编辑框2", ""},     {"编辑框13", ""}};
+                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框_性2", ""},
+                          {"编辑框_名2", ""},  {"编辑框2", ""},       {"编辑框13", ""}};
     for (const Case& edit : edits) EXPECT_EQ(Find<QLineEdit>(edit.name)->text(), edit.text) << edit.name;
 
     const Case combos[] = {{"组合框_性别", "男"},
@@ -66,6 +67,7 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
     for (const Case& combo : combos) EXPECT_EQ(Find<QComboBox>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_EQ(Find<QComboBox>("组合框_个数")->count(), 3);
 
+    EXPECT_EQ(Find<QSpinBox>("编辑框1")->value(), 75);
     EXPECT_FALSE(Find<QCheckBox>("选择框1")->isChecked());
     EXPECT_TRUE(Find<QCheckBox>("选择框_候选")->isChecked());
     EXPECT_EQ(Find<QPushButton>("按钮_分析")->text(), "开始分析");
@@ -145,7 +147,7 @@ TEST_F(MainWindowTest, CopyPutsEveryCandidateAfterALineBreak) {
     Candidates()->AddName("张子涵[80分]");
     Find<QPushButton>("按钮5")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n张浩然[86分]\r\n张子涵[80分]");
-    const RecordedMessage copied{"候选名字已经复制到剪辑板", MessageIcon::Information};
+    const RecordedMessage copied{"候选名字已经复制到剪贴板", MessageIcon::Information};
     EXPECT_EQ(desktop.messages, std::vector{copied});
 }
 

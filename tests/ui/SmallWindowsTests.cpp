@@ -15,6 +15,7 @@
 #include "MainWindowHarness.h"
 #include "evaluation/BirthChartLines.h"
 #include "text/GbkCodec.h"
+#include "ui/FormControls.h"
 
 namespace velorin::ui {
 namespace {
@@ -47,6 +48,13 @@ TEST(StarSignWindow, OpensOnTheFirstOfJanuaryAndLooksTheDayUp) {
     day->setCurrentText("20");
     Find<QPushButton>(*window, "按钮1")->click();
     EXPECT_TRUE(result->text().startsWith("4月20日\n白羊座\n"));
+
+    // The day box offers 31 days for every month.
+    month->setCurrentText("2");
+    day->setCurrentText("30");
+    Find<QPushButton>(*window, "按钮1")->click();
+    EXPECT_EQ(result->text(), "2月没有30日");
+    EXPECT_TRUE(day->property(kWrongInputProperty).toBool());
 }
 
 TEST(ElementQueryWindow, ShowsTheElementOfEachCharacterTyped) {
@@ -60,11 +68,20 @@ TEST(ElementQueryWindow, ShowsTheElementOfEachCharacterTyped) {
         const char* typed;
         const char* element;
     };
-    for (const Case& c : {Case{"张", "火"}, Case{"杨", "木"}, Case{"張", "火"}, Case{"", ""}, Case{" 张 ", "火"},
-                          Case{"张杨", "火、木"}, Case{"张A杨", "火、、木"}}) {
+    for (const Case& c :
+         {Case{"张", "火"}, Case{"杨", "木"}, Case{"張", "火"}, Case{" 张 ", "火"}, Case{"张杨", "火、木"}}) {
         typed->setText(QString::fromUtf8(c.typed));
         Find<QPushButton>(*window, "按钮1")->click();
         EXPECT_EQ(element->text(), QString::fromUtf8(c.element)) << c.typed;
+        EXPECT_FALSE(typed->property(kWrongInputProperty).toBool()) << c.typed;
+    }
+    // What is not a character of the tables is named, and its box marked.
+    for (const Case& c : {Case{"", "请输入要查询的汉字"}, Case{"abc", "“a”不是字表中的汉字"},
+                          Case{"张A杨", "“A”不是字表中的汉字"}, Case{"\U0001F600", "“\U0001F600”不是字表中的汉字"}}) {
+        typed->setText(QString::fromUtf8(c.typed));
+        Find<QPushButton>(*window, "按钮1")->click();
+        EXPECT_EQ(element->text(), QString::fromUtf8(c.element)) << c.typed;
+        EXPECT_TRUE(typed->property(kWrongInputProperty).toBool()) << c.typed;
     }
 }
 
