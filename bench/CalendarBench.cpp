@@ -26,7 +26,7 @@ double ProcessCpuSeconds() {
 }
 
 void Chart(const velorin::DateTimeParts& p) {
-    const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour);
+    const velorin::DateTime moment = velorin::DateTime::FromParts(p.year, p.month, p.day, p.hour, p.minute);
     benchmark::DoNotOptimize(velorin::FourPillarsOf(moment));
     benchmark::DoNotOptimize(velorin::LunarDateOf(moment));
 }
@@ -45,7 +45,7 @@ BENCHMARK_CAPTURE(BM_Chart, consecutive_days, MomentOrder::ConsecutiveDays)->Uni
 // The first chart of a fresh process: whatever the calendar prepares on first
 // use is paid here.
 int TimeFirstChart() {
-    const velorin::DateTimeParts moment{2024, 2, 4, 17};
+    const velorin::DateTimeParts moment{2024, 2, 4, 16, 50};
     const double before = ProcessCpuSeconds();
     Chart(moment);
     const double milliseconds = (ProcessCpuSeconds() - before) * 1e3;

@@ -63,7 +63,8 @@ const NameSample& Sample() {
             for (int c = 0; c < givenCount; ++c) given += pick(characters);
             const int fixedPosition = static_cast<int>(random.Between(1, 3));
             if (givenCount > 1 && random.Between(0, 1) == 1) name.fixedPosition = std::min(fixedPosition, givenCount);
-            name.birthDate = {static_cast<int>(random.Between(1901, 2048)), static_cast<int>(random.Between(1, 12)),
+            name.birthDate = {static_cast<int>(random.Between(velorin::kFirstBirthYear, velorin::kLastBirthYear)),
+                              static_cast<int>(random.Between(1, 12)),
                               static_cast<int>(random.Between(1, 28)), 0, 0};
             name.lackingElement = pick(kLacking);
             result.givenNames.push_back(std::move(given));

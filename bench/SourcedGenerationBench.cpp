@@ -3,8 +3,8 @@
 // each against an ordinary run over the same shipped boys' library with the
 // same seed and inputs. The ratios are CPU time against CPU time, taken in
 // turn within one benchmark so that they hold while the machine is busy.
-// The first use of the source index and of the homophone list (reading the
-// carried texts) is shown on its own.
+// The first use of the source index (by a report, and by a sourced run) and
+// of the homophone list (reading the carried texts) is shown on its own.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -93,10 +93,23 @@ void Ratio(benchmark::State& state, bool sourced, bool avoid) {
 void BM_SourcedOverOrdinary(benchmark::State& state) { Ratio(state, true, false); }
 void BM_AvoidingOverOrdinary(benchmark::State& state) { Ratio(state, false, true); }
 
-// What the first sourced or avoiding run of a session pays once.
+// What the first report of a session pays once for its "出处" line: reading
+// the carried index and finding one pair.
 void BM_FirstUseOfTheSourceIndex(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(velorin::ClassicalSourceIndex(velorin::embedded::ClassicalSourceIndex()));
+    for (auto _ : state) {
+        const velorin::ClassicalSourceIndex index(velorin::embedded::ClassicalSourceIndex());
+        benchmark::DoNotOptimize(index.SourcesOf("浩然"));
+    }
+}
+
+// What the first sourced run of a session pays once: reading the index and
+// numbering its pairs for the library.
+void BM_FirstSourcedRunOfTheSourceIndex(benchmark::State& state) {
+    const velorin::CharacterLibrary library = ShippedBoysLibrary();
+    for (auto _ : state) {
+        const velorin::ClassicalSourceIndex index(velorin::embedded::ClassicalSourceIndex());
+        benchmark::DoNotOptimize(velorin::SourcedLibraryOf(library, index));
+    }
 }
 
 void BM_FirstUseOfTheHomophoneList(benchmark::State& state) {
@@ -106,6 +119,7 @@ void BM_FirstUseOfTheHomophoneList(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FirstUseOfTheSourceIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSourcedRunOfTheSourceIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstUseOfTheHomophoneList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrdinaryRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SourcedRun)->Unit(benchmark::kMillisecond);

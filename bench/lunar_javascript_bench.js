@@ -17,15 +17,15 @@ const loadStart = process.cpuUsage();
 const { Solar } = require(path.join(process.env.LUNAR_JAVASCRIPT_MODULES, 'lunar-javascript'));
 const loadSeconds = cpuSeconds(loadStart);
 
-function chart([y, m, d, h]) {
-    const lunar = Solar.fromYmdHms(y, m, d, h, 0, 0).getLunar();
+function chart([y, m, d, h, minute]) {
+    const lunar = Solar.fromYmdHms(y, m, d, h, minute, 0).getLunar();
     return [lunar.getYearInGanZhiExact(), lunar.getMonthInGanZhiExact(), lunar.getDayInGanZhiExact(),
             lunar.getTimeInGanZhi(), lunar.getYear(), lunar.getMonth(), lunar.getDay()].length;
 }
 
 if (process.argv.includes('--first-chart')) {
     const start = process.cpuUsage();
-    chart([2024, 2, 4, 17]);
+    chart([2024, 2, 4, 16, 50]);
     console.log(JSON.stringify({ firstChart: cpuSeconds(start), load: loadSeconds }));
     process.exit(0);
 }
@@ -35,13 +35,13 @@ const MOMENTS = 10000;
 function moments(order) {
     const offsets = [];
     for (let i = 0; i < MOMENTS; ++i) {
-        offsets.push([order === 'consecutive_days' ? i : (i * 7919) % 54000, (i * 7) % 24]);
+        offsets.push([order === 'consecutive_days' ? i : (i * 7919) % 109000, (i * 7) % 24, (i * 13) % 60]);
     }
-    if (order === 'date_sorted') offsets.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
-    const first = Solar.fromYmd(1901, 2, 19);
-    return offsets.map(([day, hour]) => {
+    if (order === 'date_sorted') offsets.sort((a, b) => a[0] - b[0] || a[1] - b[1] || a[2] - b[2]);
+    const first = Solar.fromYmd(1850, 1, 1);
+    return offsets.map(([day, hour, minute]) => {
         const solar = first.next(day);
-        return [solar.getYear(), solar.getMonth(), solar.getDay(), hour];
+        return [solar.getYear(), solar.getMonth(), solar.getDay(), hour, minute];
     });
 }
 

@@ -8,15 +8,24 @@
 #   share/icons/hicolor/*/apps/         the icon: SVG, 48 and 128 pixel PNGs
 #   share/metainfo/                     the AppStream data
 #   share/man/man1/                     the manual pages
+#   share/bash-completion/completions/  the bash completion of velorin-cli
 #   share/doc/velorin/                  copyright and changelog
 include(GNUInstallDirs)
 
 set(VELORIN_APP_ID org.velorin.Velorin)
 set(VELORIN_PACKAGE_NAME velorin)
-set(VELORIN_MAINTAINER "The Velorin developers <velorin@example.org>")
+# The maintainer, named in the package, its changelog and its copyright file.
+# This is the one place to change the address.
+set(VELORIN_MAINTAINER_NAME "Velorin developers")
+set(VELORIN_MAINTAINER_ADDRESS "velorin@example.org")
+set(VELORIN_MAINTAINER "${VELORIN_MAINTAINER_NAME} <${VELORIN_MAINTAINER_ADDRESS}>")
 set(VELORIN_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/velorin)
 set(VELORIN_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${VELORIN_PACKAGE_NAME})
 set(VELORIN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+# The manual pages' templates name the version and the window's settings
+# file, which lies under $XDG_CONFIG_HOME (src/ui/WindowSettings.cpp).
+set(VERSION ${PROJECT_VERSION})
+set(SETTINGS_FILE "Unknown Organization/velorin.conf")
 set(VELORIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/installed-files)
 
 # The programs find the installed data folder from their own directory, so an
@@ -69,22 +78,37 @@ function(velorin_gzipped source output)
     VERBATIM)
 endfunction()
 
-find_program(HELP2MAN help2man REQUIRED)
+# The manual page of velorin-cli and its bash completion are written by the
+# program from its own option tables, so that every option is in both.
 set(velorin_cli_page ${VELORIN_GENERATED_DIR}/velorin-cli.1)
 add_custom_command(OUTPUT ${velorin_cli_page}.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VELORIN_GENERATED_DIR}
-  COMMAND ${HELP2MAN} --no-info --locale=C.UTF-8 --name "choose a Chinese given name for a baby and judge a name"
-    --include ${VELORIN_PACKAGING_DIR}/velorin-cli.h2m --output ${velorin_cli_page} $<TARGET_FILE:velorin-cli>
+  COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:velorin-cli> -DTEMPLATE=${VELORIN_PACKAGING_DIR}/velorin-cli.1.in
+    -DVERSION=${PROJECT_VERSION} -DSETTINGS_FILE=${SETTINGS_FILE} -DOUTPUT=${velorin_cli_page}
+    -P ${CMAKE_SOURCE_DIR}/cmake/WriteManualPage.cmake
   COMMAND gzip -9nf ${velorin_cli_page}
-  DEPENDS velorin-cli ${VELORIN_PACKAGING_DIR}/velorin-cli.h2m
+  DEPENDS velorin-cli ${VELORIN_PACKAGING_DIR}/velorin-cli.1.in ${CMAKE_SOURCE_DIR}/cmake/WriteManualPage.cmake
   COMMENT "Writing the manual page of velorin-cli"
   VERBATIM)
-velorin_gzipped(${VELORIN_PACKAGING_DIR}/velorin.1 ${VELORIN_GENERATED_DIR}/velorin.1.gz)
-velorin_gzipped(${VELORIN_PACKAGING_DIR}/changelog ${VELORIN_GENERATED_DIR}/changelog.gz)
-list(APPEND velorin_generated_files
+set(velorin_cli_completion ${VELORIN_GENERATED_DIR}/completions/velorin-cli)
+add_custom_command(OUTPUT ${velorin_cli_completion}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VELORIN_GENERATED_DIR}/completions
+  COMMAND velorin-cli --bash-completion > ${velorin_cli_completion}
+  DEPENDS velorin-cli
+  COMMENT "Writing the bash completion of velorin-cli"
+  VERBATIM)
+install(FILES ${velorin_cli_completion} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+configure_file(${VELORIN_PACKAGING_DIR}/velorin.1.in ${VELORIN_GENERATED_DIR}/documents/velorin.1 @ONLY)
+velorin_gzipped(${VELORIN_GENERATED_DIR}/documents/velorin.1 ${VELORIN_GENERATED_DIR}/velorin.1.gz)
+# The changelog and the copyright file name the maintainer set above.
+foreach(document changelog copyright)
+  configure_file(${VELORIN_PACKAGING_DIR}/${document}.in ${VELORIN_GENERATED_DIR}/documents/${document} @ONLY)
+endforeach()
+velorin_gzipped(${VELORIN_GENERATED_DIR}/documents/changelog ${VELORIN_GENERATED_DIR}/changelog.gz)
+list(APPEND velorin_generated_files ${velorin_cli_completion}
   ${velorin_cli_page}.gz ${VELORIN_GENERATED_DIR}/velorin.1.gz ${VELORIN_GENERATED_DIR}/changelog.gz)
 install(FILES ${velorin_cli_page}.gz ${VELORIN_GENERATED_DIR}/velorin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${VELORIN_PACKAGING_DIR}/copyright ${VELORIN_GENERATED_DIR}/changelog.gz
+install(FILES ${VELORIN_GENERATED_DIR}/documents/copyright ${VELORIN_GENERATED_DIR}/changelog.gz
   DESTINATION ${VELORIN_DOC_DESTINATION})
 
 add_custom_target(velorin_installed_files ALL DEPENDS ${velorin_generated_files})
@@ -107,6 +131,9 @@ evaluation report. The command line program velorin-cli gives the same
 results.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_VELORIN_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/PackageStaging.cmake)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -128,7 +155,9 @@ if(DPKG)
   set(velorin_package_folder ${CMAKE_BINARY_DIR}/package)
   set(velorin_deb ${velorin_package_folder}/${VELORIN_PACKAGE_NAME}_${PROJECT_VERSION}_${velorin_architecture}.deb)
   add_test(NAME package.build COMMAND ${CMAKE_SOURCE_DIR}/tools/package ${velorin_package_folder})
-  set_tests_properties(package.build PROPERTIES FIXTURES_SETUP velorin_deb TIMEOUT 3000)
+  # The package's Release build is the longest test: it starts first, so
+  # that the other tests run beside it.
+  set_tests_properties(package.build PROPERTIES FIXTURES_SETUP velorin_deb TIMEOUT 3000 COST 100000)
   add_test(NAME package.lintian COMMAND lintian --fail-on error ${velorin_deb})
   foreach(check desktop-entry metainfo cli window)
     add_test(NAME package.${check}

@@ -3,18 +3,24 @@
 
 Sources, both public and shipped by Debian:
   - the Unihan database of the unicode-data package (/usr/share/unicode), for
-    radicals, stroke counts, readings and the list of the 通用规范汉字表 (kTGH);
+    radicals, stroke counts, readings and the list of the 通用规范汉字表 (kTGH)
+    (Unicode License v3);
   - OpenCC's simplified-to-traditional character dictionary (opencc and
-    libopencc-data), exported with opencc_dict, for traditional forms;
+    libopencc-data), exported with opencc_dict, for traditional forms
+    (Apache-2.0);
   - our own surname table (data/SurnameTable.txt), for the written forms of
-    surnames whose strokes are counted.
+    surnames whose strokes are counted;
+  - our own table of the 214 Kangxi radicals and their strokes
+    (tools/content/kangxi_radicals.txt), and of the traditional forms names
+    mean where OpenCC's first candidate is another
+    (tools/content/name_forms.txt).
 
 The character set is every Chinese character that GBK can encode and every
 character of the 通用规范汉字表. Every table lists its characters in one order:
 GB2312 first (common characters in pinyin order, then the rarer ones by
 radical), then the other GBK characters in code order, then the characters of
 the 通用规范汉字表 that GBK lacks, in code order. data/README.md describes the
-layouts.
+layouts. packaging/copyright.in names the tables drawn from each source.
 
 Usage: tools/generate_tables.py [--output DIR] [--unicode DIR] [--opencc FILE]
 """
@@ -98,6 +104,47 @@ def read_radicals(unicode_dir):
     return radicals
 
 
+def read_kangxi_radical_strokes(path, radicals):
+    """Kangxi radical number -> its strokes written in full, from our table,
+    checked against the ideographs CJKRadicals.txt names for the numbers."""
+    strokes = {}
+    with open(path, encoding="utf-8") as source:
+        for line in source:
+            if line.startswith("#") or not line.strip():
+                continue
+            count, run = line.split()
+            for ideograph in run:
+                number = len(strokes) + 1
+                if radicals.get(number) != ideograph:
+                    raise SystemExit(f"{os.path.basename(path)}: radical {number} is {radicals.get(number)}, "
+                                     f"not {ideograph}")
+                strokes[number] = int(count)
+    if len(strokes) != len(radicals):
+        raise SystemExit(f"{os.path.basename(path)}: {len(strokes)} radicals, not {len(radicals)}")
+    return strokes
+
+
+def read_name_forms(path, candidates):
+    """Character -> the traditional form a name means, where our table gives
+    one; each is checked to be one of OpenCC's candidates or the character."""
+    forms = {}
+    with open(path, encoding="utf-8") as source:
+        for number, line in enumerate(source, start=1):
+            if line.startswith("#") or not line.strip():
+                continue
+            fields = line.rstrip("\n").split(" ")
+            where = f"{os.path.basename(path)}:{number}"
+            if len(fields) != 3 or len(fields[0]) != 1 or len(fields[1]) != 1 or not fields[2]:
+                raise SystemExit(f"{where}: expected a character, its form and why, separated by one space")
+            character, form, _ = fields
+            if form != character and form not in candidates.get(character, []):
+                raise SystemExit(f"{where}: {form} is neither {character} nor one of OpenCC's forms of it")
+            if character in forms:
+                raise SystemExit(f"{where}: {character} is written twice")
+            forms[character] = form
+    return forms
+
+
 def read_traditional_candidates(opencc_dictionary):
     """Simplified character -> its traditional candidates, best first."""
     with tempfile.TemporaryDirectory() as folder:
@@ -116,10 +163,11 @@ NARROWED_RADICALS = {61, 64, 85, 94, 96, 113, 122, 125, 130, 140, 145, 162, 163,
 
 
 class Unihan:
-    def __init__(self, unicode_dir):
+    def __init__(self, unicode_dir, kangxi_radicals):
         self.fields = read_unihan(unicode_dir, ("kRSKangXi", "kRSUnicode", "kRSAdobe_Japan1_6", "kTotalStrokes",
                                                 "kMandarin", "kHanyuPinyin", "kXHC1983", "kTGHZ2013"))
         self.radicals = read_radicals(unicode_dir)
+        self.radical_strokes = read_kangxi_radical_strokes(kangxi_radicals, self.radicals)
 
     def value(self, field, character):
         # Compatibility ideographs carry no data of their own: read their
@@ -132,8 +180,9 @@ class Unihan:
         return int(value.split()[0]) if value else None
 
     def numerology_count(self, character):
-        """Strokes of the Kangxi radical written in full plus the residual
-        strokes: 氵 counts as 水 (4), a left 阝 as 阜 (8), and so on. Widening
+        """Strokes of the Kangxi radical written in full, as the Kangxi
+        dictionary counts it (廴 3, 鬼 10), plus the residual strokes: 氵
+        counts as 水 (4), a left 阝 as 阜 (8), and so on. Widening
         a radical never lowers a count: where the radical and residual
         figures undercount (斌 11), the written count stands (12)."""
         if character in NUMERAL_COUNTS:
@@ -141,7 +190,7 @@ class Unihan:
         radical_strokes = self.value("kRSKangXi", character) or self.value("kRSUnicode", character)
         radical, residual = radical_strokes.split()[0].split(".")
         radical = int(radical.rstrip("'"))
-        full_radical = self.total_strokes(self.radicals[radical])
+        full_radical = self.radical_strokes[radical]
         written = self.total_strokes(character) or 0
         widened = full_radical + int(residual)
         if int(residual) >= 0 and radical in NARROWED_RADICALS:
@@ -209,14 +258,17 @@ def element_of_reading(reading):
 
 
 class Tables:
-    def __init__(self, unihan, candidates, characters):
+    def __init__(self, unihan, candidates, name_forms, characters):
         self.unihan = unihan
         self.candidates = candidates
+        self.name_forms = name_forms
         self.characters = characters
         self.readings = {c: unihan.readings(c) for c in characters}
 
     def traditional(self, character):
-        return self.candidates.get(character, [character])[0]
+        """The form a name means where our table gives it, else OpenCC's
+        first candidate, else the character itself."""
+        return self.name_forms.get(character) or self.candidates.get(character, [character])[0]
 
     def simplified_forms(self):
         """Traditional character -> the simplified character it stands for.
@@ -229,7 +281,7 @@ class Tables:
                 if traditional in self.candidates or traditional == simplified:
                     continue
                 best = forms.get(traditional)
-                if best is None or (rank == 0 and self.traditional(best) != traditional):
+                if best is None or (rank == 0 and self.candidates[best][0] != traditional):
                     forms[traditional] = simplified
         return forms
 
@@ -289,7 +341,10 @@ def main():
     gbk = set(characters)
     characters += [c for c in standard_characters(arguments.unicode) if c not in gbk]
     surnames = read_surnames(os.path.join(root, "data", "SurnameTable.txt"))
-    tables = Tables(Unihan(arguments.unicode), read_traditional_candidates(arguments.opencc), characters)
+    candidates = read_traditional_candidates(arguments.opencc)
+    content = os.path.join(root, "tools", "content")
+    tables = Tables(Unihan(arguments.unicode, os.path.join(content, "kangxi_radicals.txt")), candidates,
+                    read_name_forms(os.path.join(content, "name_forms.txt"), candidates), characters)
     outputs = {
         "GridStrokeTable.txt": tables.grid_strokes() + "\n",
         "TraditionalFormTable.txt": tables.traditional_forms() + "\n",

@@ -4,7 +4,7 @@ BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libicu-dev opencc libopencc-data
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-  unicode-data python3 help2man librsvg2-bin
+  unicode-data python3 librsvg2-bin
 )
 # libqt6sql6-sqlite: the SQLite driver of the favourites store;
 # qt6-translations-l10n: Qt's own dialog and menu texts in Chinese.

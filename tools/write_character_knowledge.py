@@ -3,14 +3,21 @@
 levels of the 通用规范汉字表 (data/StandardCharacterLevels.txt).
 
 The meanings and the sex each character suits are ours, kept readable in
-tools/content/name_characters.txt. This script checks them, adds each
+tools/content/name_characters.txt, and so are the readings given names use,
+in tools/content/name_readings.txt. This script checks them, adds each
 character's level in the 通用规范汉字表 (Unihan kTGH) and its readings in
-current use (Unihan kTGHZ2013 and kXHC1983), and writes:
+current use (Unihan kTGHZ2013 and kXHC1983) and the traditional form a name
+means where it is not OpenCC's first (our tools/content/name_forms.txt,
+checked against OpenCC's candidates), and writes:
 
   CharacterKnowledge.txt      one line per character, by code point:
                               character TAB meaning TAB sex TAB level TAB readings joined by ","
                               (the usual reading, kMandarin, first when it is among them;
                               then kTGHZ2013's and kXHC1983's in their order, without repeats)
+                              TAB name readings joined by "," (the reading given names use
+                              first; a second one when names really use both)
+                              TAB the name form, or nothing where OpenCC's first candidate is
+                              the form a name means
   StandardCharacterLevels.txt one line per level 1, 2, 3: the level, a space, its characters
                               in the order of the table
 
@@ -20,10 +27,12 @@ import argparse
 import os
 import sys
 
-from generate_tables import read_unihan
+from generate_tables import read_name_forms, read_traditional_candidates, read_unihan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE = os.path.join(ROOT, "tools", "content", "name_characters.txt")
+NAME_READINGS = os.path.join(ROOT, "tools", "content", "name_readings.txt")
+NAME_FORMS = os.path.join(ROOT, "tools", "content", "name_forms.txt")
 
 SEXES = ("男", "女", "通")
 MEANING_LENGTH = (4, 24)  # in characters; the report lists the meanings side by side
@@ -85,8 +94,48 @@ def read_source(path):
     return entries
 
 
-def knowledge_lines(entries, numbers, unihan):
+def read_name_readings(path):
+    """{character: [reading used in names, second reading names also use]}; exits on a malformed line."""
+    found = {}
+    with open(path, encoding="utf-8") as source:
+        for number, line in enumerate(source, start=1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(" ")
+            where = f"{os.path.basename(path)}:{number}"
+            if len(fields) not in (2, 3) or len(fields[0]) != 1:
+                sys.exit(f"{where}: expected a character and one or two readings separated by one space")
+            character, name_readings = fields[0], fields[1:]
+            if character in found:
+                sys.exit(f"{where}: {character} is written twice")
+            if len(set(name_readings)) != len(name_readings):
+                sys.exit(f"{where}: {character} has the same reading twice")
+            found[character] = name_readings
+    return found
+
+
+def name_readings_of(character, character_readings, name_readings):
+    """The readings given names use: those written for the character, else its usual one.
+
+    A written reading must be one the character has in current use."""
+    written = name_readings.get(character)
+    if written is None:
+        return character_readings[:1]
+    for reading in written:
+        if reading not in character_readings:
+            sys.exit(f"{os.path.basename(NAME_READINGS)}: {character} {reading} is none of its readings "
+                     f"in current use ({','.join(character_readings)})")
+    return written
+
+
+def knowledge_lines(entries, numbers, unihan, name_readings, name_forms):
     lines = []
+    known = {character for character, _, _ in entries}
+    for character in name_readings:
+        if character not in known:
+            sys.exit(f"{os.path.basename(NAME_READINGS)}: {character} has no meaning in "
+                     f"{os.path.basename(SOURCE)}")
     for character, sex, meaning in sorted(entries):
         if character not in numbers:
             sys.exit(f"{character} is not in the 通用规范汉字表")
@@ -94,7 +143,9 @@ def knowledge_lines(entries, numbers, unihan):
         if not character_readings:
             sys.exit(f"{character} has no reading in {' or '.join(READING_FIELDS)}")
         lines.append("\t".join([character, meaning, sex, str(level_of(numbers[character])),
-                                ",".join(character_readings)]))
+                                ",".join(character_readings),
+                                ",".join(name_readings_of(character, character_readings, name_readings)),
+                                name_forms.get(character, "")]))
     return "".join(line + "\n" for line in lines)
 
 
@@ -108,12 +159,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--output", default=os.path.join(ROOT, "data"))
     parser.add_argument("--unicode", default="/usr/share/unicode")
+    parser.add_argument("--opencc", default="/usr/share/opencc/STCharacters.ocd2")
     arguments = parser.parse_args()
 
     unihan = read_unihan(arguments.unicode, ("kTGH", USUAL_READING_FIELD) + READING_FIELDS)
     numbers = standard_numbers(unihan)
     outputs = {
-        "CharacterKnowledge.txt": knowledge_lines(read_source(SOURCE), numbers, unihan),
+        "CharacterKnowledge.txt": knowledge_lines(read_source(SOURCE), numbers, unihan,
+                                                  read_name_readings(NAME_READINGS),
+                                                  read_name_forms(NAME_FORMS,
+                                                                  read_traditional_candidates(arguments.opencc))),
         "StandardCharacterLevels.txt": level_lines(numbers),
     }
     for name, text in outputs.items():

@@ -36,7 +36,7 @@ def read_knowledge():
     entries = []
     with open(os.path.join(DATA, "CharacterKnowledge.txt"), encoding="utf-8") as source:
         for line in source:
-            character, _meaning, sex, level, _readings = line.rstrip("\n").split("\t")
+            character, _meaning, sex, level = line.rstrip("\n").split("\t")[:4]
             entries.append((character, sex, int(level)))
     return entries
 

@@ -7,6 +7,7 @@
 
 #include "birthchart/LunarMonths.h"
 #include "birthchart/SolarTerms.h"
+#include "numerology/BirthDate.h"
 
 namespace velorin {
 
@@ -14,14 +15,15 @@ namespace {
 
 constexpr long long kSecondsPerDay = 86400;
 
-// A moment as a whole day and hour; moments are built from whole hours, so
-// rounding to the second removes the floating-point noise of hour / 24.
+// A moment as a whole day and hour.
 struct DayAndHour {
     long long day;  // days since 1899-12-30
     int hour;
     double days;  // the moment itself, for comparing with term moments
 };
 
+// Moments carry hours and minutes; rounding to the second removes the
+// floating-point noise of minute / 1440.
 DayAndHour AsDayAndHour(const DateTime& moment) {
     // Rounded half away from zero without a library call (charts are made by
     // the million); a moment beyond any calendar, or not a number, becomes
@@ -39,18 +41,18 @@ long long DayNumber(int year, int month, int day) {
     return std::llround(DateTime::FromParts(year, month, day, 0).Days());
 }
 
-// The calendar covers 19 February 1901 (the first day of the lunar year 1901)
-// to 31 December 2048.
+// The calendar covers every day of the birth years.
 bool InRange(const DayAndHour& moment) {
-    static const long long kFirstDay = DayNumber(1901, 2, 19);
-    static const long long kEndDay = DayNumber(2049, 1, 1);
+    static const long long kFirstDay = DayNumber(kFirstBirthYear, 1, 1);
+    static const long long kEndDay = DayNumber(kLastBirthYear + 1, 1, 1);
     return moment.day >= kFirstDay && moment.day < kEndDay;
 }
 
 // 1899-12-30 was a 壬申 day (cycle step 8 from 甲子).
 constexpr long long kCycleStepOfDay0 = 8;
-// The 小寒 of 1900 began the 丁丑 month (step 13) of the 己亥 year.
-constexpr int kCycleStepOfFirstTermMonth = 13;
+// The 小寒 of 1900 began the 丁丑 month (step 13) of the 己亥 year, and the
+// months advance twelve steps a year.
+constexpr int kCycleStepOfFirstTermMonth = 13 + 12 * (kFirstTermYear - 1900);
 // 1984, and every 60th year before and after it, is a 甲子 year.
 constexpr int kCycleStartYear = 1984;
 
@@ -98,7 +100,7 @@ std::optional<FourPillars> FourPillarsOf(const DateTime& moment) {
     const CyclePair day = CyclePair::AfterSteps(pillarDay + kCycleStepOfDay0);
     const int branch = (at.hour + 1) / 2 % kBranchCount;
     // The 子 period of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, and so on.
-    const CyclePair hour = CyclePair::AfterSteps(day.Stem() % 5 * kBranchCount + branch);
+    const CyclePair hour = CyclePair::AfterSteps(IndexOf(day.Stem()) % 5 * kBranchCount + branch);
     const int monthlyTerm = MonthlyTermAt(at.days);
     const CyclePair month = CyclePair::AfterSteps(monthlyTerm + kCycleStepOfFirstTermMonth);
     return FourPillars{YearPillarOfTerm(monthlyTerm), month, day, hour};
@@ -109,7 +111,7 @@ std::string_view ZodiacOf(const DateTime& moment) {
                                                                             "马", "羊", "猴", "鸡", "狗", "猪"};
     const DayAndHour at = AsDayAndHour(moment);
     if (!InRange(at)) return {};
-    return kAnimals[static_cast<std::size_t>(YearPillarOfTerm(MonthlyTermAt(at.days)).Branch())];
+    return kAnimals[static_cast<std::size_t>(IndexOf(YearPillarOfTerm(MonthlyTermAt(at.days)).Branch()))];
 }
 
 std::optional<LunarDate> LunarDateOf(const DateTime& moment) {

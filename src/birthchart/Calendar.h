@@ -2,7 +2,7 @@
 // What the program needs of the Chinese calendar. The year pillar changes at
 // 立春 and the month pillar at the twelve monthly solar terms, at their exact
 // moment in China Standard Time; from 23:00 the day pillar is the next day's.
-// The calendar covers 19 February 1901 to the end of 2048.
+// The calendar covers 1 January 1850 to the end of 2150 (the birth years).
 #include <optional>
 #include <string_view>
 

@@ -16,8 +16,8 @@ namespace {
 // calendar at its own meridian (116°25′ E, UT + 7 h 45 m 40 s), and a new moon
 // in the first 14 m 20 s after midnight China Standard Time still fell on the
 // day before. The calendar since 1929 is reckoned at 120° E; the month starts
-// of the Qing calendar of 1901–1911, computed with an older theory, agree
-// with reckoning at 120° E too.
+// of the Qing calendar, computed with an older theory, agree with reckoning at
+// 120° E too, but for the few kFixedMonthStarts below.
 int CalendarDayOf(double chinaDays) {
     static const double kBeijingMeridianFrom = DateTime::FromParts(1912, 1, 1, 0).Days();
     static const double kBeijingMeridianUntil = DateTime::FromParts(1929, 1, 1, 0).Days();
@@ -25,6 +25,25 @@ int CalendarDayOf(double chinaDays) {
     const bool atBeijing = chinaDays >= kBeijingMeridianFrom && chinaDays < kBeijingMeridianUntil;
     const double reckoned = atBeijing ? chinaDays - kBeijingBehindChinaStandardTime : chinaDays;
     return static_cast<int>(std::floor(reckoned));
+}
+
+// Months whose first day the calendar of their time fixed otherwise than a
+// new moon reckoned today at 120° E: three of the Qing calendar (时宪历),
+// whose older lunar theory put the new moon minutes away from today's and on
+// the other side of midnight, and 2057-09-29, whose new moon falls within
+// seconds of midnight, where the calendar follows the reckoning that puts it
+// after midnight. Each moves the new moon reckoned a day away to that day.
+constexpr struct {
+    int year, month, day;
+} kFixedMonthStarts[] = {{1863, 1, 19}, {1880, 11, 3}, {1896, 2, 13}, {2057, 9, 29}};
+
+void ApplyFixedMonthStarts(std::vector<int>& newMoonDays) {
+    for (const auto& start : kFixedMonthStarts) {
+        const int fixed = static_cast<int>(std::lround(DateTime::FromParts(start.year, start.month, start.day, 0).Days()));
+        for (int& day : newMoonDays) {
+            if (day == fixed - 1 || day == fixed + 1) day = fixed;
+        }
+    }
 }
 
 // Index of the month that begins on or before `day`.
@@ -82,6 +101,7 @@ std::vector<LunarMonth> ComputeLunarMonths(std::span<const double> termMoments) 
     const int lastLunation = LunationNear(JdeFromChinaDays(solsticeDays.back())) + 2;
     for (int k = firstLunation; k <= lastLunation; ++k)
         newMoonDays.push_back(CalendarDayOf(ChinaDaysFromJde(NewMoonJde(k))));
+    ApplyFixedMonthStarts(newMoonDays);
     return NumberLunarMonths(newMoonDays, principalTermDays, solsticeDays, kFirstTermYear);
 }
 

@@ -11,8 +11,10 @@
 namespace velorin {
 
 inline constexpr int kTermsPerYear = 24;
-inline constexpr int kFirstTermYear = 1900;
-inline constexpr int kLastTermYear = 2049;
+// A year either side of the calendar's 1850..2150: the terms before the first
+// 小寒 and the winter solstice after the last day number its months.
+inline constexpr int kFirstTermYear = 1849;
+inline constexpr int kLastTermYear = 2151;
 
 namespace astronomy {
 

@@ -16,6 +16,19 @@ double YearOf(double julianDay) { return 2000.0 + (julianDay - kJ2000) / 365.242
 }  // namespace
 
 double DeltaTSeconds(double year) {
+    // Espenak and Meeus's polynomials (NASA, Five Millennium Canon of Solar
+    // Eclipses) for the years the calendar's terms and new moons need.
+    if (year < 1860) {
+        const double t = year - 1800;
+        return 13.72 +
+               t * (-0.332447 +
+                    t * (0.0068612 + t * (0.0041116 + t * (-0.00037436 + t * (0.0000121272 +
+                                                                              t * (-0.0000001699 + t * 0.000000000875))))));
+    }
+    if (year < 1900) {
+        const double t = year - 1860;
+        return 7.62 + t * (0.5737 + t * (-0.251754 + t * (0.01680668 + t * (-0.0004473624 + t / 233174))));
+    }
     if (year < 1920) {
         const double t = year - 1900;
         return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - t * 0.000197)));
@@ -41,7 +54,8 @@ double DeltaTSeconds(double year) {
         return 62.92 + t * (0.32217 + t * 0.005589);
     }
     const double u = (year - 1820) / 100;
-    return -20 + 32 * u * u - 0.5628 * (2150 - year);
+    if (year < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - year);
+    return -20 + 32 * u * u;
 }
 
 double ChinaDaysFromJde(double jde) {

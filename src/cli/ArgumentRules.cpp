@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "cli/CommandRegistry.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -52,6 +53,18 @@ CLI::Validator DecimalOnly(bool isUnsigned) {
 
 }  // namespace
 
+CLI::Validator WholeNumberIn(long long low, std::optional<long long> high) {
+    return CLI::Validator(
+        [low, high](std::string& value) -> std::string {
+            const std::optional<std::int64_t> number = text::DecimalNumber(value);
+            if (number && *number >= low && (!high || *number <= *high)) return {};
+            const std::string range = high ? text::IntegerText(low) + " 到 " + text::IntegerText(*high) + " 之间的整数"
+                                            : "不小于 " + text::IntegerText(low) + " 的整数";
+            return "应为 " + range + "：" + value;
+        },
+        "");
+}
+
 bool ArgumentsAreUtf8(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         if (!text::IsValidUtf8(argv[i])) return false;
@@ -60,17 +73,19 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv) {
 }
 
 void ApplyArgumentRules(CLI::App& app) {
+    // Every command, and the commands within one (favourites add, list …).
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        ApplyArgumentRules(*command);
         for (CLI::Option* option : command->get_options()) {
             const std::string type = option->get_type_name();
             if (type.starts_with("UINT")) {
                 option->transform(DecimalOnly(true));
             } else if (type.starts_with("INT")) {
                 option->transform(DecimalOnly(false));
-            } else if (type.starts_with("TEXT") && !option->get_positional()) {
-                option->check(NotAnOption());
-            } else if (type.starts_with(kFileType)) {
+            } else if (type == kFileTypeName) {
                 option->check(NotEmpty());
+                option->check(NotAnOption());
+            } else if (type.starts_with("TEXT") && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }

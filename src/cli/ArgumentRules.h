@@ -13,14 +13,15 @@ inline constexpr std::string_view kInvalidTextMessage = "输入的文字编码�
 
 bool ArgumentsAreUtf8(int argc, const char* const* argv);
 
-// The type name of an option whose value names a file (option->type_name(kFileType)).
-inline constexpr const char* kFileType = "FILE";
-
 // Numbers are read as decimal digits only ("010" is 10, never octal;
 // negative seeds and seeds beyond 64 bits are refused), a text option
 // does not take a following option as its value (score --surname --given 伟),
 // and a file option is not empty.
 void ApplyArgumentRules(CLI::App& app);
+
+// A whole number from `low` to `high`, refused in Chinese like the other
+// rules ("应为 1 到 3 之间的整数：0"); with no `high`, any number from `low` up.
+CLI::Validator WholeNumberIn(long long low, std::optional<long long> high = std::nullopt);
 
 // The first argument when it should name a command but names none.
 std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);

@@ -69,9 +69,9 @@ int DescribeCharacters(const CharOptions& options) {
 const CommandRegistration kChar([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<CharOptions>();
     CLI::App* command =
-        app.add_subcommand("char", "字: strokes, element, traditional form and pinyin of each character");
-    command->add_option("TEXT", options->text, "one or more characters")->required();
-    command->add_flag("--json", options->json, "print one JSON object per character");
+        app.add_subcommand("char", "查字：每个字的笔画、五行、繁体与拼音");
+    command->add_option("TEXT", options->text, "一个或多个汉字")->required();
+    command->add_flag("--json", options->json, "每个字输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = DescribeCharacters(*options); });
 });
 

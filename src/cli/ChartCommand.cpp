@@ -7,6 +7,7 @@
 
 #include "birthchart/Calendar.h"
 #include "cli/BirthOption.h"
+#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
@@ -41,12 +42,14 @@ nlohmann::json DescribeChart(const BirthDate& birth, const BirthChartLines& char
         counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
     description["counts"] = counts;
     description["lacking"] = LackingText(chart.balance.lacking);
+    description.update(DayMasterJson(chart));
     return description;
 }
 
 void PrintChart(const BirthDate& birth, const BirthChartLines& chart) {
     std::string lines;
     for (const std::string& line : chart.calendar) lines += line;
+    for (const std::string& line : chart.dayMasterLines) lines += line;
     for (const std::string& line : chart.balanceLines) lines += line;
     std::cout << BirthOptionText(birth) << '\n'
               << LunarDateLine(MomentOf(birth)) << '\n'
@@ -80,10 +83,10 @@ int ChartMoments(const ChartOptions& options) {
 const CommandRegistration kChart([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ChartOptions>();
     CLI::App* command =
-        app.add_subcommand("chart", "生辰八字: lunar date, zodiac, four pillars, nayin and elements of moments");
-    command->add_option("MOMENT", options->moments, "YYYY-MM-DD or YYYY-MM-DDTHH (hour 0 when left out), China time")
+        app.add_subcommand("chart", "生辰八字：时刻的农历、生肖、四柱、纳音、五行、日主与喜用神");
+    command->add_option("MOMENT", options->moments, kBirthOptionHelp)
         ->required();
-    command->add_flag("--json", options->json, "print one JSON object per moment");
+    command->add_flag("--json", options->json, "每个时刻输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = ChartMoments(*options); });
 });
 

@@ -14,6 +14,10 @@ using CommandInstaller = std::function<void(CLI::App& app, int& exitCode)>;
 
 std::vector<CommandInstaller>& Commands();
 
+// The value name of an option that takes a file: the help shows it, a value
+// that looks like an option is refused, and the shell completes file names.
+inline constexpr const char* kFileTypeName = "FILE";
+
 struct CommandRegistration {
     explicit CommandRegistration(CommandInstaller installer) { Commands().push_back(std::move(installer)); }
 };

@@ -1,4 +1,5 @@
-// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH]] [--json] [--pdf FILE] [--html FILE]
+// velorin-cli evaluate --surname 张 --given 伟 [--birth YYYY-MM-DD[THH[:MM]]] [--fixed 伟 --position 1]
+//   [--json] [--pdf FILE] [--html FILE]
 // The evaluation report of a name, in colour on a terminal; also saved as a
 // PDF or HTML page with the chart of the birth chart's elements.
 #include <unistd.h>
@@ -11,7 +12,9 @@
 
 #include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
+#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
 #include "cli/SoundJson.h"
@@ -26,6 +29,7 @@ namespace {
 struct EvaluateOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
+    FixedOption fixed;
     bool json = false;
     std::string pdf, html;  // files to save the report in; empty for none
 };
@@ -76,7 +80,13 @@ int PrintReport(const EvaluateOptions& options) {
         std::cerr << birth.message << '\n';
         return 1;
     }
+    const FixedReading fixed = ReadFixedOption(options.fixed, name.givenName);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
+        return 1;
+    }
     name.givenCount = static_cast<int>(text::Length(name.givenName));
+    name.fixed = fixed.fixed;
     name.birthDate = *birth.date;
     const EvaluationReport report = BuildEvaluationReport(name);
     if (!options.pdf.empty() || !options.html.empty()) {
@@ -90,6 +100,11 @@ int PrintReport(const EvaluateOptions& options) {
         }
         nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
         result.update(SoundCheckJson(report.sound));
+        const BirthChartLines chart = BirthChartLinesOf(MomentOf(name.birthDate));
+        result.update(DayMasterJson(chart));
+        if (chart.dayMaster) {
+            result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
+        }
         PrintJsonLine(result);
         return 0;
     }
@@ -103,16 +118,15 @@ int PrintReport(const EvaluateOptions& options) {
 
 const CommandRegistration kEvaluate([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<EvaluateOptions>();
-    CLI::App* command = app.add_subcommand("evaluate", "姓名评测: the evaluation report of a name");
-    command->add_option("--surname", options->surname, "surname")->required();
-    command->add_option("--given", options->given, "given name")->required();
-    command->add_option("--birth", options->birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    CLI::App* command = app.add_subcommand("evaluate", "姓名评测：一个姓名的评测报告");
+    command->add_option("--surname", options->surname, "姓氏")->required();
+    command->add_option("--given", options->given, "名字")->required();
+    command->add_option("--birth", options->birth, kBirthOptionHelp)
         ->capture_default_str();
-    command->add_flag("--json", options->json, "print one JSON object");
-    command->add_option("--pdf", options->pdf, "also save the report with its element chart as a PDF file")
-        ->type_name(kFileType);
-    command->add_option("--html", options->html, "also save the report with its element chart as an HTML page")
-        ->type_name(kFileType);
+    AddFixedOption(*command, options->fixed);
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
+    command->add_option("--pdf", options->pdf, "另把报告连同五行图存为 PDF 文件")->type_name(kFileTypeName);
+    command->add_option("--html", options->html, "另把报告连同五行图存为 HTML 网页")->type_name(kFileTypeName);
     command->callback([options, &exitCode] { exitCode = PrintReport(*options); });
 });
 

@@ -1,6 +1,6 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
-//   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH] [--threshold 75]
-//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--json]
+//   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH[:MM]] [--threshold 75]
+//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--favourable] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
 // listed name as "张浩然[86分]", or one JSON object.
 #include <iostream>
@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -25,6 +26,7 @@ struct GenerateOptions : RunOptions {
     std::optional<std::uint64_t> seed;
     bool sourced = false;
     bool avoid = false;
+    bool favourable = false;
     bool json = false;
 };
 
@@ -76,6 +78,7 @@ int Generate(const GenerateOptions& options) {
     request.nameLimit = options.names;
     request.sourcedOnly = options.sourced;
     request.avoidAmiss = options.avoid;
+    request.favourableOnly = options.favourable;
     const GenerationStart start = StartGeneration(request);
     if (!start.notice.empty()) std::cerr << start.notice << '\n';
     if (start.message) {
@@ -93,10 +96,14 @@ int Generate(const GenerateOptions& options) {
         return 1;
     }
     if (options.json) {
-        const nlohmann::json result = {{"names", std::move(controls.Listed())},
-                                       {"tried", outcome.namesMade},
-                                       {"ended", EndName(outcome.ended)},
-                                       {"lacking", LackingText(start.run.lacking)}};
+        nlohmann::json result = {{"names", std::move(controls.Listed())},
+                                 {"tried", outcome.namesMade},
+                                 {"ended", EndName(outcome.ended)},
+                                 {"lacking", LackingText(start.run.lacking)}};
+        if (const std::optional<DayMaster>& master = start.run.favourableFor) {
+            result["favourable"] = {ElementName(master->favourable[0]), ElementName(master->favourable[1])};
+            result["unfavourable"] = ElementName(master->unfavourable);
+        }
         PrintJsonLine(result);
     } else if (outcome.ended == GenerationEnd::Repeats) {
         std::cerr << EndText(outcome) << '\n';
@@ -106,17 +113,19 @@ int Generate(const GenerateOptions& options) {
 
 const CommandRegistration kGenerate([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<GenerateOptions>();
-    CLI::App* command = app.add_subcommand("generate", "宝宝取名: a generation run with fixed inputs");
+    CLI::App* command = app.add_subcommand("generate", "宝宝取名：按固定的条件生成一轮名字");
     AddRunOptions(*command, *options, 3);
-    command->add_option("--threshold", options->threshold, "score that makes a name a candidate")
+    command->add_option("--threshold", options->threshold, "名字入选候选的分数线")
         ->capture_default_str();
-    command->add_option("--names", options->names, "names to make at most, as a run of the window at most")
-        ->check(CLI::Range(1, kNameLimit))
+    command->add_option("--names", options->names, "最多生成的名字数，不超过窗口一轮的上限")
+        ->check(WholeNumberIn(1, kNameLimit))
         ->capture_default_str();
-    command->add_option("--seed", options->seed, "seed of the draws, to repeat a run");
-    command->add_flag("--sourced", options->sourced, "只取有出处的名字: only names with a classical source");
-    command->add_flag("--avoid", options->avoid, "避开谐音和多音字: no homophone of a listed word, no polyphone");
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_option("--seed", options->seed, "随机种子，用来重现同一轮名字");
+    command->add_flag("--sourced", options->sourced, "只取有出处的名字：只列出典籍中有出处的名字");
+    command->add_flag("--avoid", options->avoid, "避开谐音和多音字：不要与不雅词语谐音的名字，也不要多音字");
+    command->add_flag("--favourable", options->favourable,
+                      "名字五行合喜用神：名字用字须含喜用神的五行，且不含忌神");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Generate(*options); });
 });
 

@@ -38,9 +38,9 @@ int PrintNumber81(const Number81Options& options) {
 
 const CommandRegistration kNumber81([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Number81Options>();
-    CLI::App* command = app.add_subcommand("number81", "81数理: title, grade and texts of one number");
-    command->add_option("N", options->number, "number 1..81")->required();
-    command->add_flag("--json", options->json, "print one JSON object");
+    CLI::App* command = app.add_subcommand("number81", "81数理：一个数的名称、吉凶与释义");
+    command->add_option("N", options->number, "数，1 到 81")->required();
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintNumber81(*options); });
 });
 

@@ -1,5 +1,5 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
-//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH] [--top 100]
+//   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH[:MM]] [--top 100]
 //   [--library FILE] [--json]
 // Every name the character library can make, scored as a generation run
 // scores it, best first: each entry alone, or every ordered pair of entries.
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
 #include "cli/JsonOutput.h"
@@ -58,12 +59,12 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名: every name the library makes, best first");
+    CLI::App* command = app.add_subcommand("rank", "全部排名：字库能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
-    command->add_option("--top", options->top, "names to print, best first")
-        ->check(CLI::PositiveNumber)
+    command->add_option("--top", options->top, "列出的名字数，从最高分起")
+        ->check(WholeNumberIn(1))
         ->capture_default_str();
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });
 });
 

@@ -1,27 +1,27 @@
 #include "cli/RunOptions.h"
 
 #include "cli/ArgumentRules.h"
+#include "cli/CommandRegistry.h"
 #include "platform/System.h"
 
 namespace velorin::cli {
 
 void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
-    command.add_option("--surname", options.surname, "surname")->required();
-    command.add_option("--sex", options.sex, "男 (boys' library) or 女 (girls' library)")
+    command.add_option("--surname", options.surname, "姓氏")->required();
+    command.add_option("--sex", options.sex, "男（男孩字库）或 女（女孩字库）")
         ->check(CLI::IsMember({"男", "女"}))
         ->capture_default_str();
-    command.add_option("--count", options.count, "given-name characters")
-        ->check(CLI::Range(1, mostCharacters))
+    command.add_option("--count", options.count, "名字的字数")
+        ->check(WholeNumberIn(1, mostCharacters))
         ->capture_default_str();
-    CLI::Option* fixed = command.add_option("--fixed", options.fixed, "fixed character (辈分字) of every name");
-    command.add_option("--position", options.position, "position of the fixed character")
-        ->check(CLI::Range(1, mostCharacters))
+    CLI::Option* fixed = command.add_option("--fixed", options.fixed, "每个名字都带的辈分字");
+    command.add_option("--position", options.position, "辈分字在名字中的位置")
+        ->check(WholeNumberIn(1, mostCharacters))
         ->needs(fixed)
         ->capture_default_str();
-    command.add_option("--birth", options.birth, "birth date and hour YYYY-MM-DDTHH (hour 0 when left out)")
+    command.add_option("--birth", options.birth, kBirthOptionHelp)
         ->capture_default_str();
-    command.add_option("--library", options.library, "character library file instead of zm.fne / zw.fne")
-        ->type_name(kFileType);
+    command.add_option("--library", options.library, "用这个字库文件代替 zm.fne / zw.fne")->type_name(kFileTypeName);
 }
 
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {

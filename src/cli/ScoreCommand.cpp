@@ -1,4 +1,4 @@
-// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH]]
+// velorin-cli score --surname 张 --given 浩然 [--birth YYYY-MM-DD[THH[:MM]]]
 //   [--lacking "木  火  "] [--fixed 浩 --position 1] [--json]
 // The score of a name, the same as in the lists and the report, with its
 // grids, points, base score and birth-date term.
@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "birthchart/ElementBalance.h"
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/CommandRegistry.h"
+#include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
 #include "lookups/NameInput.h"
@@ -25,21 +27,22 @@ struct ScoreOptions {
     std::string surname, given;
     std::string birth = BirthOptionText(kDefaultBirthDate);
     std::optional<std::string> lacking;
-    std::optional<std::string> fixed;
-    int position = 1;
+    FixedOption fixed;
     bool json = false;
 };
 
 int PrintScore(const ScoreOptions& options) {
     const std::string surname = text::TrimBlanks(options.surname);
     const std::string given = text::TrimBlanks(options.given);
-    std::string_view problem = FullNameProblem(surname, given);
-    if (problem.empty() && options.fixed) problem = FixedCharacterProblem(text::TrimBlanks(*options.fixed));
-    if (!problem.empty()) {
+    if (const std::string_view problem = FullNameProblem(surname, given); !problem.empty()) {
         std::cerr << problem << '\n';
         return 1;
     }
-    const int givenLength = static_cast<int>(text::Length(given));
+    const FixedReading fixed = ReadFixedOption(options.fixed, given);
+    if (!fixed.message.empty()) {
+        std::cerr << fixed.message << '\n';
+        return 1;
+    }
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) {
         std::cerr << birth.message << '\n';
@@ -56,8 +59,7 @@ int PrintScore(const ScoreOptions& options) {
     NameToScore name;
     name.surname = surname;
     name.givenName = given;
-    // A position beyond the given name means its last place, as a run composes it.
-    if (options.fixed) name.fixedPosition = std::min(options.position, givenLength);
+    if (fixed.fixed) name.fixedPosition = fixed.fixed->position;
     name.birthDate = *birth.date;
     name.lackingElement = lacking->First();
     const NameScore result = ScoreName(name);
@@ -96,19 +98,15 @@ int PrintScore(const ScoreOptions& options) {
 
 const CommandRegistration kScore([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<ScoreOptions>();
-    CLI::App* command = app.add_subcommand("score", "姓名评分: the generator's score of a name");
-    command->add_option("--surname", options->surname, "surname")->required();
-    command->add_option("--given", options->given, "given name as composed, 1 to 3 characters")->required();
+    CLI::App* command = app.add_subcommand("score", "姓名评分：取名时给一个名字打的分");
+    command->add_option("--surname", options->surname, "姓氏")->required();
+    command->add_option("--given", options->given, "名字，1 到 3 个字")->required();
     command
-        ->add_option("--birth", options->birth,
-                     "birth date and hour YYYY-MM-DDTHH (hour 0 when left out); its chart says what lacks")
+        ->add_option("--birth", options->birth, std::string(kBirthOptionHelp) + "，据其八字定所缺五行")
         ->capture_default_str();
-    command->add_option("--lacking", options->lacking, "lacking elements instead of the chart's, e.g. \"木  火  \"");
-    CLI::Option* fixed = command->add_option("--fixed", options->fixed, "fixed character (辈分字) of the name");
-    command->add_option("--position", options->position, "position of the fixed character")
-        ->check(CLI::Range(1, 3))
-        ->needs(fixed);
-    command->add_flag("--json", options->json, "print one JSON object");
+    command->add_option("--lacking", options->lacking, "代替八字所缺的五行，如 \"木  火  \"");
+    AddFixedOption(*command, options->fixed);
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintScore(*options); });
 });
 

@@ -20,7 +20,7 @@ const char* ToneWarningKey(ToneWarningKind kind) {
 }  // namespace
 
 nlohmann::json SourceJson(const ClassicalSource& source) {
-    return {{"line", source.line}, {"author", source.author}, {"work", source.work}, {"text", SourceText(source)}};
+    return {{"line", source.line}, {"author", source.author}, {"work", source.work}, {"book", source.book}, {"text", SourceText(source)}};
 }
 
 nlohmann::json SourcesJson(const std::vector<ClassicalSource>& sources) {
@@ -49,7 +49,7 @@ nlohmann::json SoundCheckJson(const SoundCheck& check) {
     for (const HomophoneMatch& match : check.homophones) {
         homophones.push_back({{"chars", match.characters},
                               {"word", match.word->word},
-                              {"why", match.word->why},
+                              {"why", HomophoneKindText(match.word->kind)},
                               {"strength", match.strength == HomophoneStrength::Strong ? "strong" : "weak"}});
     }
     nlohmann::json polyphones = nlohmann::json::array();

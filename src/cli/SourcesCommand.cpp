@@ -38,9 +38,9 @@ int PrintSources(const SourcesOptions& options) {
 
 const CommandRegistration kSources([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<SourcesOptions>();
-    CLI::App* command = app.add_subcommand("sources", "出处: lines of the classics a character or a pair comes from");
-    command->add_option("KEY", options->key, "one character or two in their order")->required();
-    command->add_flag("--json", options->json, "print one JSON object");
+    CLI::App* command = app.add_subcommand("sources", "出处：一个字或两个字在典籍中的出处");
+    command->add_option("KEY", options->key, "一个字，或按顺序的两个字")->required();
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintSources(*options); });
 });
 

@@ -36,10 +36,10 @@ int PrintStarSign(const StarSignOptions& options) {
 
 const CommandRegistration kStarSign([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<StarSignOptions>();
-    CLI::App* command = app.add_subcommand("starsign", "星座: the star sign of a month and day");
-    command->add_option("MONTH", options->month, "month, 1 to 12")->required();
-    command->add_option("DAY", options->day, "day of the month")->required();
-    command->add_flag("--json", options->json, "print one JSON object");
+    CLI::App* command = app.add_subcommand("starsign", "星座：某月某日的星座");
+    command->add_option("MONTH", options->month, "月，1 到 12")->required();
+    command->add_option("DAY", options->day, "日")->required();
+    command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = PrintStarSign(*options); });
 });
 

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cli/ArgumentRules.h"
+#include "cli/CommandReference.h"
 #include "cli/CommandRegistry.h"
 
 namespace velorin::cli {
@@ -15,12 +16,25 @@ std::vector<CommandInstaller>& Commands() {
 namespace {
 
 int Run(int argc, char** argv) {
-    CLI::App app{"Velorin — 宝宝取名与姓名评测 (command line)", "velorin-cli"};
-    app.set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION);
+    CLI::App app{"Velorin 宝宝取名与姓名评测（命令行）", "velorin-cli"};
+    UseChineseHelp(app);
+    app.set_version_flag("--version", std::string("velorin-cli ") + VELORIN_VERSION, "显示版本并退出");
     app.require_subcommand(1);
+    app.footer(
+        "每个命令的选项：velorin-cli 命令 --help\n"
+        "退出状态：0 成功；1 输入有误或文件无法读写（原因写在标准错误）；2 命令行无法识别");
     int exitCode = 0;
     for (const auto& install : Commands()) install(app, exitCode);
     ApplyArgumentRules(app);
+    PutCommandsInChineseGroup(app);
+    if (argc == 2 && argv[1] == kManualPageArgument) {
+        std::cout << ManualPageCommands(app);
+        return 0;
+    }
+    if (argc == 2 && argv[1] == kBashCompletionArgument) {
+        std::cout << BashCompletion(app);
+        return 0;
+    }
     if (!ArgumentsAreUtf8(argc, argv)) {
         std::cerr << kInvalidTextMessage << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include "evaluation/BirthChartLines.h"
 
+#include "numerology/TenGod.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -17,11 +18,26 @@ std::string NayinOf(const std::optional<FourPillars>& pillars, CyclePair FourPil
     return pillars ? std::string(((*pillars).*pillar).Nayin()) : std::string();
 }
 
+// Items of the 十神 and 藏干 lines stand apart by an ideographic space.
+constexpr std::string_view kItemSeparator = "\u3000";
+
+std::string JoinedItems(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text.append(text.empty() ? "" : kItemSeparator).append(item);
+    return text;
+}
+
+std::string StemsText(std::span<const Stem> stems) {
+    std::string text;
+    for (Stem stem : stems) text.append(text.empty() ? "" : " ").append(StemName(stem));
+    return text;
+}
+
 }  // namespace
 
-BirthChartLines BirthChartLinesOf(const DateTime& moment) {
+BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment) {
     BirthChartLines chart;
-    chart.pillars = FourPillarsOf(moment);
+    if (moment) chart.pillars = FourPillarsOf(*moment);
     chart.balance = ElementBalanceOf(chart.pillars);
     const auto& p = chart.pillars;
     const std::string y = NameOf(p, &FourPillars::year), m = NameOf(p, &FourPillars::month),
@@ -31,7 +47,7 @@ BirthChartLines BirthChartLinesOf(const DateTime& moment) {
         text::TrimBlanks(NayinOf(p, &FourPillars::year) + " " + NayinOf(p, &FourPillars::month) + " " +
                          NayinOf(p, &FourPillars::day) + " " + NayinOf(p, &FourPillars::hour));
     chart.calendar = {
-        "属相：" + std::string(ZodiacOf(moment)) + "\r\n",
+        "属相：" + std::string(moment ? ZodiacOf(*moment) : std::string_view()) + "\r\n",
         "四柱：" + y + "年 " + m + "月 " + d + "日 " + h + "时\r\n",
         "八字：" + y + " " + m + " " + d + " " + h + "\r\n",
         "五行：" + elements + "\r\n",
@@ -41,8 +57,15 @@ BirthChartLines BirthChartLinesOf(const DateTime& moment) {
         "五行： " + elements + "\r\n",
         CountsLine(chart.balance.counts) + "\r\n",
         "五行缺：" + LackingText(chart.balance.lacking) + "\r\n",
-        FavourableElementLine(chart.balance.lacking),
     };
+    if (chart.balance.lacking.Empty()) chart.balanceLines.emplace_back(kNothingLackingLine);
+    if (p) {
+        const DayMaster& master = chart.dayMaster.emplace(DayMasterOf(*p));
+        chart.dayMasterLines = {DayMasterLine(master) + "\r\n", TenGodsLine(*p) + "\r\n", HiddenStemsLine(*p) + "\r\n"};
+        chart.balanceLines.push_back(FavourableLine(master) + "\r\n");
+        chart.balanceLines.push_back(UnfavourableLine(master) + "\r\n");
+        chart.balanceLines.push_back(std::string(kFavourableMethodNote) + "\r\n");
+    }
     return chart;
 }
 
@@ -71,10 +94,56 @@ std::string CountsLine(const ElementCounts& counts) {
     return line + "个";
 }
 
-std::string FavourableElementLine(ElementSet lacking) {
-    if (lacking.Empty()) return "此喜用神：生辰八字不缺\r\n";
-    return "此喜用神为:" + LackingText(lacking) + "\r\n";
+std::string SupportText(const DayMaster& master) {
+    return IntegerText(master.supportTenths / kPointTenths) + "." + IntegerText(master.supportTenths % kPointTenths) +
+           " / " + IntegerText(kChartPointTenths / kPointTenths);
 }
+
+std::string DayMasterLine(const DayMaster& master) {
+    return "日主：" + std::string(StemName(master.stem)) + std::string(ElementName(master.DayElement())) + "（" +
+           std::string(StrengthLevelName(master.level)) + "，扶 " + SupportText(master) + "）";
+}
+
+std::string TenGodsLine(const FourPillars& pillars) {
+    const Stem day = pillars.day.Stem();
+    const std::pair<std::string_view, Stem> stems[] = {
+        {"年干", pillars.year.Stem()}, {"月干", pillars.month.Stem()}, {"时干", pillars.hour.Stem()}};
+    std::vector<std::string> items;
+    for (const auto& [label, stem] : stems) {
+        items.push_back(std::string(label) + " " + std::string(StemName(stem)) + " " +
+                        std::string(TenGodName(TenGodOf(day, stem))));
+    }
+    return "十神：" + JoinedItems(items);
+}
+
+std::string HiddenStemsLine(const FourPillars& pillars) {
+    std::vector<std::string> items;
+    for (const CyclePair& pillar : {pillars.year, pillars.month, pillars.day, pillars.hour}) {
+        items.push_back(std::string(BranchName(pillar.Branch())) + "（" + StemsText(HiddenStemsOf(pillar.Branch())) +
+                        "）");
+    }
+    return "藏干：" + JoinedItems(items);
+}
+
+std::string FavourableLine(const DayMaster& master) {
+    return "喜用神：" + std::string(ElementName(master.favourable[0])) + "、" +
+           std::string(ElementName(master.favourable[1])) + "（扶抑法）";
+}
+
+std::string UnfavourableLine(const DayMaster& master) {
+    return "忌神：" + std::string(ElementName(master.unfavourable));
+}
+
+std::string_view FavourableFitName(FavourableFit fit) {
+    switch (fit) {
+        case FavourableFit::Matches: return "相合";
+        case FavourableFit::Partly: return "部分相合";
+        case FavourableFit::DoesNotMatch: break;
+    }
+    return "不合";
+}
+
+std::string FavourableFitLine(FavourableFit fit) { return "名字五行与喜用神：" + std::string(FavourableFitName(fit)); }
 
 std::string LunarDateText(const LunarDate& date) {
     return IntegerText(date.year) + "年" + (date.leap ? "闰" : "") + IntegerText(date.month) + "月" +

@@ -47,36 +47,43 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
             {"----------------------" + std::string(title) + "--------------------------------\r\n", kMagenta});
     };
 
+    // The character lines are written for given names of one or two
+    // characters; the surname is read, counted and given its element as the
+    // family writes it.
+    std::vector<std::string> given = text::Characters(name.givenName);
+    const bool characterLines = given.size() == 1 || given.size() == 2;
+    report.sound = CheckSound(name.surname, name.givenName);
+    const SoundLinesOfName soundLines = SoundLines(report.sound);
+
     lines.push_back({"名字总分（仅供参考）：" + IntegerText(report.score.score) + "\r\n", kRed});
     if (report.score.fixedCharacterBonus) lines.push_back({"此总分已含辈分字加分\r\n", kRed});
+    // What a family must know before choosing the name comes first.
+    for (const std::string& line : soundLines.warnings) lines.push_back({line, kRed});
+    if (characterLines) {
+        const std::string notes = CharacterUsageNotesText(given);
+        if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
+    }
     heading("基本信息");
     blue("姓名：" + name.FullName() + "\r\n");
     blue("姓名（繁体）：" + writtenSurname + ToTraditional(name.givenName) + "\r\n");
     blue(LunarDateLine(birthMoment) + "\r\n");
     for (const std::string& line : chart.calendar) blue(line);
+    for (const std::string& line : chart.dayMasterLines) blue(line);
 
-    // The character lines are written for given names of one or two
-    // characters; the surname is read, counted and given its element as the
-    // family writes it.
-    std::vector<std::string> given = text::Characters(name.givenName);
-    report.sound = CheckSound(name.surname, name.givenName);
-    std::vector<std::string> soundLines = SoundLines(report.sound);
-    const bool characterLines = given.size() == 1 || given.size() == 2;
     if (characterLines) {
         blue(NameCharactersLine("名字音韵：", SurnameSoundText(name.surname), given,
-                                [](std::string_view text) { return NameSoundText(text); }));
+                                [](std::string_view text) { return GivenNameSoundText(text); }));
     }
-    blue(soundLines.front());  // the tones
+    blue(soundLines.tones);
     if (characterLines) {
         blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
         blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
-        const std::string notes = CharacterUsageNotesText(given);
-        if (!notes.empty()) lines.push_back({"用字提示：" + notes + "\r\n", kRed});
     }
-    for (std::size_t i = 1; i < soundLines.size(); ++i) blue(soundLines[i]);
+    for (const std::string& line : soundLines.notes) blue(line);
 
     for (const std::string& line : chart.balanceLines) blue(line);
+    if (chart.dayMaster) blue(FavourableFitLine(FitOf(*chart.dayMaster, GivenNameElements(name.givenName))) + "\r\n");
     lines.push_back(GridLine(grids));
     lines.push_back(TalentLine(grids));
     heading("五格释义");

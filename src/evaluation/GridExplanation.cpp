@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "lookups/Number81Table.h"
+#include "numerology/Luck.h"
 
 namespace velorin {
 
@@ -24,9 +25,10 @@ constexpr std::array<GridIntroduction, 5> kIntroductions{{
     {ExplainedGrid::Outer, &FiveGrids::outer, "外格：主管命运之灵力。\r\n\r\n"},
 }};
 
-// The meaning text follows "含义" without a colon; the texts are copied as stored.
+// The meaning text follows "含义" without a colon; the texts are copied as
+// stored. A number above 81 reads the row its grade comes from.
 std::string Paragraph(int number) {
-    const Number81Table::Row& cells = Number81Table::Carried().Cells(number);
+    const Number81Table::Row& cells = Number81Table::Carried().Cells(TableNumberOf(number));
     return cells[Number81Table::Title] + "(" + cells[Number81Table::Grade] + ")\r\n基业：" +
            cells[Number81Table::Career] + "\r\n家庭：" + cells[Number81Table::Family] + "\r\n健康：" +
            cells[Number81Table::Health] + "\r\n含义" + cells[Number81Table::Meaning] + "\r\n\r\n";

@@ -1,5 +1,6 @@
 #include "evaluation/GridLines.h"
 
+#include "numerology/Element.h"
 #include "text/IntegerText.h"
 
 namespace velorin {
@@ -13,11 +14,18 @@ ColouredLine GridLine(const FiveGrids& grids) {
             kBlue};
 }
 
-int PersonTalent(int personGrid) { return IntegerText(personGrid).size() == 2 ? personGrid - 10 : personGrid; }
+namespace {
+
+// "12 木": a grid number and the element of its last digit.
+std::string Talent(int gridNumber) {
+    return IntegerText(gridNumber) + " " + std::string(ElementName(ElementOfLastDigit(gridNumber)));
+}
+
+}  // namespace
 
 ColouredLine TalentLine(const FiveGrids& grids) {
-    return {"三才：天才(" + IntegerText(grids.heaven) + ")→人才(" + IntegerText(PersonTalent(grids.person)) +
-                ")→地才(" + IntegerText(grids.earth) + ")\r\n\r\n\r\n",
+    return {"三才：天才(" + Talent(grids.heaven) + ")→人才(" + Talent(grids.person) + ")→地才(" + Talent(grids.earth) +
+                ")\r\n\r\n\r\n",
             kBlue};
 }
 

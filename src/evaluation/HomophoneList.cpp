@@ -1,6 +1,10 @@
 #include "evaluation/HomophoneList.h"
 
+#include <algorithm>
+#include <array>
+
 #include "embedded/HomophoneList.h"
+#include "evaluation/ToneSandhi.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -9,15 +13,49 @@ namespace {
 
 constexpr std::string_view kExceptionMark = "例外";
 
+struct KindText {
+    HomophoneKind kind;
+    std::string_view text;
+};
+
+constexpr std::array kKindTexts{
+    KindText{HomophoneKind::Derogatory, "贬义"}, KindText{HomophoneKind::Unlucky, "不吉"},
+    KindText{HomophoneKind::Illness, "疾病"},    KindText{HomophoneKind::Vulgar, "粗俗"},
+    KindText{HomophoneKind::Awkward, "尴尬"},    KindText{HomophoneKind::Comic, "可笑"},
+};
+
+std::string HearingOf(const std::vector<Syllable>& syllables) {
+    std::string hearing;
+    for (const Syllable& syllable : syllables) {
+        if (!hearing.empty()) hearing += ' ';
+        hearing += MergedLetters(syllable);
+    }
+    return hearing;
+}
+
+std::vector<Tone> SpokenTonesOf(const std::string& word, const std::vector<Syllable>& syllables) {
+    const std::vector<std::string> characters = text::Characters(word);
+    std::vector<Tone> tones;
+    for (const Syllable& syllable : syllables) tones.push_back(syllable.tone);
+    return SpokenTones(std::vector<std::string_view>(characters.begin(), characters.end()), tones);
+}
+
 }  // namespace
 
-std::string SpellingOf(const std::vector<Syllable>& syllables) {
-    std::string spelling;
-    for (const Syllable& syllable : syllables) {
-        if (!spelling.empty()) spelling += ' ';
-        spelling += syllable.letters;
-    }
-    return spelling;
+bool HeardInAnyTones(HomophoneKind kind) {
+    return kind == HomophoneKind::Derogatory || kind == HomophoneKind::Illness || kind == HomophoneKind::Vulgar;
+}
+
+std::string_view HomophoneKindText(HomophoneKind kind) {
+    const auto found =
+        std::find_if(kKindTexts.begin(), kKindTexts.end(), [kind](const KindText& k) { return k.kind == kind; });
+    return found == kKindTexts.end() ? std::string_view() : found->text;
+}
+
+std::optional<HomophoneKind> HomophoneKindOfText(std::string_view text) {
+    const auto found =
+        std::find_if(kKindTexts.begin(), kKindTexts.end(), [text](const KindText& k) { return k.text == text; });
+    return found == kKindTexts.end() ? std::nullopt : std::optional<HomophoneKind>(found->kind);
 }
 
 HomophoneList::HomophoneList(std::string_view text) {
@@ -29,20 +67,24 @@ HomophoneList::HomophoneList(std::string_view text) {
             continue;
         }
         if (fields.size() != 3) continue;
-        HomophoneWord word{fields[0], {}, fields[2]};
+        const std::optional<HomophoneKind> kind = HomophoneKindOfText(fields[2]);
+        if (!kind) continue;
+        HomophoneWord word{fields[0], {}, {}, *kind};
         for (const std::string& syllable : text::Split(fields[1], " ")) {
             if (!syllable.empty()) word.syllables.push_back(ParseSyllable(syllable));
         }
         if (word.syllables.size() != text::Length(word.word)) continue;
-        bySpelling_[SpellingOf(word.syllables)].push_back(words_.size());
+        word.spokenTones = SpokenTonesOf(word.word, word.syllables);
+        longestWord_ = std::max(longestWord_, word.syllables.size());
+        byHearing_[HearingOf(word.syllables)].push_back(words_.size());
         words_.push_back(std::move(word));
     }
 }
 
-std::vector<const HomophoneWord*> HomophoneList::WordsSpelt(const std::string& letters) const {
+std::vector<const HomophoneWord*> HomophoneList::WordsHeardAs(const std::string& mergedLetters) const {
     std::vector<const HomophoneWord*> found;
-    auto entry = bySpelling_.find(letters);
-    if (entry == bySpelling_.end()) return found;
+    auto entry = byHearing_.find(mergedLetters);
+    if (entry == byHearing_.end()) return found;
     for (std::size_t index : entry->second) found.push_back(&words_[index]);
     return found;
 }

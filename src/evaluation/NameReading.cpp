@@ -1,5 +1,6 @@
 #include "evaluation/NameReading.h"
 
+#include "lookups/CharacterKnowledge.h"
 #include "lookups/PinyinTable.h"
 #include "lookups/SurnameTable.h"
 #include "text/Utf8Text.h"
@@ -14,6 +15,12 @@ ReadCharacter Read(std::string character, std::string_view reading) {
 
 }  // namespace
 
+std::string_view GivenNameReading(std::string_view character) {
+    const CharacterKnowledge* knowledge = KnowledgeOf(character);
+    if (knowledge != nullptr && !knowledge->nameReadings.empty()) return knowledge->nameReadings.front();
+    return CarriedFirstReading(character);
+}
+
 std::vector<ReadCharacter> ReadName(std::string_view surname, std::string_view givenName) {
     std::vector<ReadCharacter> name;
     const std::vector<std::string_view> surnameReadings = SurnameReadings(surname);
@@ -24,7 +31,7 @@ std::vector<ReadCharacter> ReadName(std::string_view surname, std::string_view g
         name.push_back(Read(std::move(character), reading));
     }
     for (std::string& character : text::Characters(givenName)) {
-        std::string_view reading = CarriedFirstReading(character);
+        std::string_view reading = GivenNameReading(character);
         name.push_back(Read(std::move(character), reading));
     }
     return name;

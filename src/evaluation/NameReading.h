@@ -1,6 +1,7 @@
 #pragma once
 // How a full name is read aloud, character by character: the surname by its
-// reading as a surname, each given-name character by its first reading.
+// reading as a surname, each given-name character by the reading given names
+// use (长 cháng, 兴 xīng, 朝 zhāo), which is not always its usual one.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ struct ReadCharacter {
     std::string reading;  // as the pinyin table writes it ("zhāng"); empty when unknown
     Syllable syllable;
 };
+
+// The reading of a given-name character: the first name reading of the
+// character knowledge, else the first reading of the pinyin table; empty when
+// neither knows it.
+std::string_view GivenNameReading(std::string_view character);
 
 std::vector<ReadCharacter> ReadName(std::string_view surname, std::string_view givenName);
 

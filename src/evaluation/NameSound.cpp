@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "evaluation/NameReading.h"
 #include "lookups/PinyinTable.h"
 #include "lookups/SurnameTable.h"
 #include "text/Utf8Text.h"
@@ -53,10 +54,13 @@ std::string PlatformPinyin(std::string_view character) {
     return IsLowerAsciiWord(reading) ? reading : std::string();
 }
 
-std::string NameSoundText(std::string_view text, const PinyinSource& fallback) {
+namespace {
+
+template <typename CarriedReading>
+std::string SoundText(std::string_view text, CarriedReading carriedReading, const PinyinSource& fallback) {
     std::string sound;
     for (const std::string& character : text::Characters(text)) {
-        std::string_view carried = CarriedFirstReading(character);
+        std::string_view carried = carriedReading(character);
         if (!carried.empty()) {
             sound += carried;
         } else {
@@ -64,6 +68,16 @@ std::string NameSoundText(std::string_view text, const PinyinSource& fallback) {
         }
     }
     return sound;
+}
+
+}  // namespace
+
+std::string NameSoundText(std::string_view text, const PinyinSource& fallback) {
+    return SoundText(text, CarriedFirstReading, fallback);
+}
+
+std::string GivenNameSoundText(std::string_view text, const PinyinSource& fallback) {
+    return SoundText(text, GivenNameReading, fallback);
 }
 
 }  // namespace velorin

@@ -20,6 +20,11 @@ std::string PlatformPinyin(std::string_view character);
 // character neither the table nor the fallback can read adds nothing.
 std::string NameSoundText(std::string_view text, const PinyinSource& fallback = PlatformPinyin);
 
+// The readings of given-name characters as names read them (长 cháng, 朝
+// zhāo), joined with no separator; a character neither the knowledge, the
+// table nor the fallback can read adds nothing.
+std::string GivenNameSoundText(std::string_view text, const PinyinSource& fallback = PlatformPinyin);
+
 // The reading of a surname as the family reads it (曾 zēng, 欧阳 ōuyáng);
 // a surname the surname table lacks is read as its written form is.
 std::string SurnameSoundText(std::string_view surname, const PinyinSource& fallback = PlatformPinyin);

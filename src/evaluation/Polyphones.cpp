@@ -29,7 +29,7 @@ std::vector<std::string> DistinctReadings(const std::vector<std::string_view>& r
 
 }  // namespace
 
-std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentReadingsSource& readings) {
+std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const ReadingsSource& readings) {
     std::vector<Polyphone> polyphones;
     for (std::string& character : text::Characters(givenName)) {
         const bool seen = std::any_of(polyphones.begin(), polyphones.end(),
@@ -41,12 +41,12 @@ std::vector<Polyphone> PolyphonesOf(std::string_view givenName, const CurrentRea
     return polyphones;
 }
 
-std::vector<std::string_view> CarriedCurrentReadings(std::string_view character) {
+std::vector<std::string_view> CarriedNameReadings(std::string_view character) {
     // A character the knowledge lacks is no name character parents commonly
     // use; its readings in the pinyin table include old and rare ones, so it
     // is not called a polyphone on their word.
     const CharacterKnowledge* knowledge = KnowledgeOf(character);
-    return knowledge == nullptr ? std::vector<std::string_view>{} : knowledge->readings;
+    return knowledge == nullptr ? std::vector<std::string_view>{} : knowledge->nameReadings;
 }
 
 }  // namespace velorin

@@ -23,8 +23,12 @@ struct SoundCheck {
 
 SoundCheck CheckSound(std::string_view surname, std::string_view givenName);
 
+// The matches of the name that sound exactly like a listed word, as said:
+// the ones the name lists show.
+std::vector<HomophoneMatch> StrongHomophones(std::string_view surname, std::string_view givenName);
+
 // A name "避开谐音和多音字" leaves out: one that sounds like a listed word in
-// its tones, or whose given name has a character with two readings.
+// its tones, or whose given name has a character names read two ways.
 bool SoundsAmiss(std::string_view surname, std::string_view givenName);
 
 }  // namespace velorin

@@ -50,17 +50,26 @@ std::string ToneWarningText(const ToneWarning& warning, const std::vector<ReadCh
     return characters;
 }
 
-std::string HomophoneText(const HomophoneMatch& match) {
-    std::string text = match.characters + " ≈ " + match.word->word + "（" + match.word->why;
-    if (match.strength == HomophoneStrength::Weak) text += "，声调不同";
-    return text + "）";
-}
-
 std::string PolyphoneText(const Polyphone& polyphone) {
     return polyphone.character + "（" + Joined(polyphone.readings, " / ") + "）";
 }
 
+constexpr std::string_view kHomophoneLabel = "谐音提示：";
+
 }  // namespace
+
+std::string HomophoneText(const HomophoneMatch& match) {
+    std::string text = match.characters + " ≈ " + match.word->word + "（" + std::string(HomophoneKindText(match.word->kind));
+    if (match.strength == HomophoneStrength::Weak) text += "，读音相近";
+    return text + "）";
+}
+
+std::string HomophoneWarning(const std::vector<HomophoneMatch>& matches) {
+    if (matches.empty()) return {};
+    std::vector<std::string> parts;
+    for (const HomophoneMatch& match : matches) parts.push_back(HomophoneText(match));
+    return std::string(kHomophoneLabel) + Joined(parts, kReportItemSeparator);
+}
 
 std::string_view ToneName(Tone tone) {
     switch (tone) {
@@ -83,25 +92,25 @@ std::string SourceText(const ClassicalSource& source) {
     return std::string(source.line) + "——" + std::string(source.author) + "《" + std::string(source.work) + "》";
 }
 
-std::vector<std::string> SoundLines(const SoundCheck& check) {
-    std::vector<std::string> lines;
-    auto add = [&](std::string_view label, const std::vector<std::string>& parts) {
+SoundLinesOfName SoundLines(const SoundCheck& check) {
+    SoundLinesOfName lines;
+    auto add = [](std::vector<std::string>& to, std::string_view label, const std::vector<std::string>& parts) {
         if (!parts.empty()) {
-            lines.push_back(std::string(label) + Joined(parts, kReportItemSeparator) + std::string(kLineEnd));
+            to.push_back(std::string(label) + Joined(parts, kReportItemSeparator) + std::string(kLineEnd));
         }
     };
-    lines.push_back(ToneLine(check.characters) + std::string(kLineEnd));
+    lines.tones = ToneLine(check.characters) + std::string(kLineEnd);
 
+    if (!check.homophones.empty()) lines.warnings.push_back(HomophoneWarning(check.homophones) + std::string(kLineEnd));
     std::vector<std::string> parts;
-    for (const ToneWarning& warning : check.toneWarnings) parts.push_back(ToneWarningText(warning, check.characters));
-    add("音律提示：", parts);
-    parts.clear();
-    for (const HomophoneMatch& match : check.homophones) parts.push_back(HomophoneText(match));
-    add("谐音提示：", parts);
-    parts.clear();
     for (const Polyphone& polyphone : check.polyphones) parts.push_back(PolyphoneText(polyphone));
-    add("多音字提示：", parts);
-    if (!check.sources.empty()) lines.push_back("出处：" + SourceText(check.sources.front()) + std::string(kLineEnd));
+    add(lines.warnings, "多音字提示：", parts);
+    parts.clear();
+    for (const ToneWarning& warning : check.toneWarnings) parts.push_back(ToneWarningText(warning, check.characters));
+    add(lines.notes, "音律提示：", parts);
+    if (!check.sources.empty()) {
+        lines.notes.push_back("出处：" + SourceText(check.sources.front()) + std::string(kLineEnd));
+    }
     return lines;
 }
 

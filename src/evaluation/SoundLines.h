@@ -1,7 +1,8 @@
 #pragma once
 // The report's lines on the sound and the source of a name, each ending in
-// "\r\n": "声调：", and only when there is something to say "音律提示：",
-// "谐音提示：", "多音字提示：" and "出处：".
+// "\r\n": "声调：", and only when there is something to say the warnings
+// "谐音提示：" and "多音字提示：", which the report shows first, and the notes
+// "音律提示：" and "出处：".
 #include <string>
 #include <vector>
 
@@ -9,7 +10,19 @@
 
 namespace velorin {
 
-std::vector<std::string> SoundLines(const SoundCheck& check);
+struct SoundLinesOfName {
+    std::string tones;
+    std::vector<std::string> warnings;
+    std::vector<std::string> notes;
+};
+
+SoundLinesOfName SoundLines(const SoundCheck& check);
+
+// "范统 ≈ 饭桶（贬义）"; a weak match adds "，读音相近".
+std::string HomophoneText(const HomophoneMatch& match);
+
+// "谐音提示：" and the matches, without a line break; empty for none.
+std::string HomophoneWarning(const std::vector<HomophoneMatch>& matches);
 
 // "阴平", "阳平", "上声", "去声" or "轻声".
 std::string_view ToneName(Tone tone);

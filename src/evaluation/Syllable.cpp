@@ -38,6 +38,14 @@ bool StartsWithVowel(std::string_view letters) {
     return letters.starts_with('a') || letters.starts_with('o') || letters.starts_with('e');
 }
 
+// A written vowel and the rest of the final. Appended rather than added with
+// a literal on the left, which GCC 12 misreads as overlapping copies (-Wrestrict).
+std::string Joined(std::string_view vowel, std::string_view rest) {
+    std::string joined(vowel);
+    joined += rest;
+    return joined;
+}
+
 }  // namespace
 
 Syllable ParseSyllable(std::string_view toned) {
@@ -85,17 +93,29 @@ std::string FinalOf(const Syllable& syllable) {
     std::string_view rest = std::string_view(syllable.letters).substr(initial.size());
     if (initial.empty()) {
         // y and w only spell a syllable that starts with i, u or ü.
-        if (rest.starts_with("yu")) return "ü" + std::string(rest.substr(2));
-        if (rest.starts_with("yi")) return "i" + std::string(rest.substr(2));
-        if (rest.starts_with("y")) return "i" + std::string(rest.substr(1));
-        if (rest.starts_with("wu")) return "u" + std::string(rest.substr(2));
-        if (rest.starts_with("w")) return "u" + std::string(rest.substr(1));
+        if (rest.starts_with("yu")) return Joined("ü", rest.substr(2));
+        if (rest.starts_with("yi")) return Joined("i", rest.substr(2));
+        if (rest.starts_with("y")) return Joined("i", rest.substr(1));
+        if (rest.starts_with("wu")) return Joined("u", rest.substr(2));
+        if (rest.starts_with("w")) return Joined("u", rest.substr(1));
     }
     // After j, q and x a written u is ü.
     if ((initial == "j" || initial == "q" || initial == "x") && rest.starts_with('u')) {
-        return "ü" + std::string(rest.substr(1));
+        return Joined("ü", rest.substr(1));
     }
     return std::string(rest);
+}
+
+std::string MergedLetters(const Syllable& syllable) {
+    std::string letters = syllable.letters;
+    if (InitialOf(syllable) == "n") letters.front() = 'l';
+    for (std::string_view nasal : {"ing", "eng"}) {
+        if (letters.ends_with(nasal)) {
+            letters.pop_back();  // the g
+            break;
+        }
+    }
+    return letters;
 }
 
 std::string RhymeOf(const Syllable& syllable) {

@@ -34,6 +34,10 @@ std::string_view InitialOf(const Syllable& syllable);
 // "ü", so that syllables compare by sound.
 std::string FinalOf(const Syllable& syllable);
 
+// The letters as a speaker who does not tell n from l, -in from -ing or -en
+// from -eng hears them: n becomes l, -ing -in and -eng -en ("neng" → "len").
+std::string MergedLetters(const Syllable& syllable);
+
 // The final without its medial i, u or ü: what rhymes (iang, uang and ang all
 // rhyme on "ang").
 std::string RhymeOf(const Syllable& syllable);

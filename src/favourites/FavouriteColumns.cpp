@@ -20,7 +20,7 @@ using text::IntegerText;
 constexpr std::string_view kElementLabels[] = {"名字五行："};
 constexpr std::string_view kMeaningLabels[] = {"字义："};
 constexpr std::string_view kSourceLabels[] = {"出处："};
-constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示："};
+constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示：", "用字提示："};
 
 template <std::size_t N>
 std::string LabelledLines(const EvaluationReport& report, const std::string_view (&labels)[N]) {
@@ -35,7 +35,11 @@ std::string LabelledLines(const EvaluationReport& report, const std::string_view
     return cell;
 }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + IntegerText(value); }
+std::string TwoDigits(int value) {
+    std::string digits = IntegerText(value);
+    if (value < 10) digits.insert(0, 1, '0');
+    return digits;
+}
 
 std::string BirthCell(const BirthDate& birth) {
     return IntegerText(birth.year) + "-" + TwoDigits(birth.month) + "-" + TwoDigits(birth.day) + " " +

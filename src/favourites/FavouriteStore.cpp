@@ -2,12 +2,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QThread>
 #include <QVariant>
 
 #include <atomic>
@@ -20,9 +23,10 @@ constexpr int kSchemaVersion = 1;
 // How long a write waits for another program (the window or velorin-cli)
 // that holds the file.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+constexpr int kBusyRetryMilliseconds = 10;
 
 const char* const kCreateSchema = R"(
-CREATE TABLE favourites (
+CREATE TABLE IF NOT EXISTS favourites (
     id              INTEGER PRIMARY KEY,
     surname         TEXT    NOT NULL,
     given_name      TEXT    NOT NULL,
@@ -39,8 +43,9 @@ CREATE TABLE favourites (
 const char* const kColumns =
     "id, surname, given_name, sex, birth, given_count, fixed_character, fixed_position, note, added_at";
 
-// The companions SQLite keeps beside a file in WAL mode; they belong to it.
-const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+// The companions SQLite keeps beside the file (its journal, or in WAL mode
+// its log and shared memory); they belong to it.
+const QStringList kCompanionSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
 
 QString NewConnectionName() {
     static std::atomic<int> counter = 0;
@@ -84,35 +89,164 @@ Favourite FavouriteOf(const QSqlQuery& row) {
     return favourite;
 }
 
-bool Run(QSqlQuery& query, const QString& statement, QString& error) {
-    if (query.exec(statement)) return true;
-    error = query.lastError().text();
-    return false;
+// SQLite's primary result codes that the store tells apart.
+enum SqliteCode {
+    kSqlitePermission = 3,
+    kSqliteBusy = 5,
+    kSqliteLocked = 6,
+    kSqliteNoMemory = 7,
+    kSqliteReadOnly = 8,
+    kSqliteIoError = 10,
+    kSqliteCorrupt = 11,
+    kSqliteFull = 13,
+    kSqliteCannotOpen = 14,
+    kSqliteTooBig = 18,
+    kSqliteAuthorisation = 23,
+    kSqliteNotADatabase = 26,
+};
+
+// The primary code of an error: the driver reports extended codes, whose
+// low byte is the primary one.
+int SqliteCodeOf(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+QString SqliteReason(int code) {
+    switch (code) {
+        case kSqliteBusy:
+        case kSqliteLocked: return QStringLiteral("收藏文件正被其他程序使用");
+        case kSqliteFull: return QStringLiteral("磁盘已满");
+        case kSqliteReadOnly: return QStringLiteral("文件只读");
+        case kSqliteCannotOpen: return QStringLiteral("无法打开文件");
+        case kSqliteIoError: return QStringLiteral("读写出错");
+        case kSqlitePermission:
+        case kSqliteAuthorisation: return QStringLiteral("没有访问权限");
+        case kSqliteCorrupt:
+        case kSqliteNotADatabase: return QStringLiteral("文件已损坏");
+        case kSqliteNoMemory: return QStringLiteral("内存不足");
+        case kSqliteTooBig: return QStringLiteral("内容过大");
+        default: return QStringLiteral("数据库错误 %1").arg(code);
+    }
 }
 
-// Opens the connection and makes sure the file is a healthy store of our
-// schema, creating the schema in an empty file; the error when it is not.
-std::optional<QString> Prepare(QSqlDatabase& database) {
-    if (!database.open()) return database.lastError().text();
+// SQLite reports some writes that failed for want of room (its shared
+// memory, the log) as mere I/O errors: on a disk without room they are told
+// as what they are.
+constexpr qint64 kNearlyFullBytes = 256 * 1024;
+
+QString ReasonOf(const QSqlError& error, const QString& path) {
+    const int code = SqliteCodeOf(error);
+    if (code == kSqliteIoError) {
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.isReady() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kNearlyFullBytes)
+            return SqliteReason(kSqliteFull);
+    }
+    return SqliteReason(code);
+}
+
+// Why a file could not be opened as a writable store.
+struct OpenFailure {
+    enum Kind { Damaged, Newer, Foreign, Other } kind;
+    QString reason;
+};
+
+OpenFailure FailureOf(const QSqlError& error, const QString& path) {
+    const int code = SqliteCodeOf(error);
+    const bool damaged = code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    return {damaged ? OpenFailure::Damaged : OpenFailure::Other, ReasonOf(error, path)};
+}
+
+// Runs one statement, reading its first value into `value` when it gives one.
+std::optional<OpenFailure> Run(QSqlDatabase& database, const QString& statement, QVariant* value = nullptr) {
     QSqlQuery query(database);
-    QString error;
+    if (!query.exec(statement)) return FailureOf(query.lastError(), database.databaseName());
+    if (value) {
+        if (!query.next()) return FailureOf(query.lastError(), database.databaseName());
+        *value = query.value(0);
+    }
+    return std::nullopt;
+}
+
+// Changing the journal mode does not wait for other programs as statements
+// do (SQLite answers "busy" at once): it is tried again until the wait is over.
+std::optional<OpenFailure> UseWriteAheadLog(QSqlDatabase& database) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery query(database);
+        if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) return std::nullopt;
+        if (SqliteCodeOf(query.lastError()) != kSqliteBusy || waited.elapsed() > kBusyTimeoutMilliseconds)
+            return FailureOf(query.lastError(), database.databaseName());
+        QThread::msleep(kBusyRetryMilliseconds);
+    }
+}
+
+// Makes sure the file is a healthy store of our schema, creating the schema
+// in an empty file. The version is read and the schema made in one write
+// transaction, so that programs creating the store at once see it whole.
+std::optional<OpenFailure> PrepareWritable(QSqlDatabase& database) {
+    if (!database.open()) return FailureOf(database.lastError(), database.databaseName());
+    QVariant value;
     // quick_check reads every page: a damaged file fails here rather than
     // at some later write.
-    if (!Run(query, "PRAGMA quick_check", error)) return error;
-    if (!query.next() || query.value(0).toString() != "ok") return QStringLiteral("damaged file");
-    if (!Run(query, "PRAGMA user_version", error) || !query.next()) return error;
-    const int version = query.value(0).toInt();
-    if (version > kSchemaVersion) return QStringLiteral("made by a newer version (schema %1)").arg(version);
-    if (!Run(query, "PRAGMA journal_mode=WAL", error)) return error;
-    if (version == kSchemaVersion) return std::nullopt;
+    if (auto failure = Run(database, QStringLiteral("PRAGMA quick_check"), &value)) return failure;
+    if (value.toString() != QStringLiteral("ok")) return OpenFailure{OpenFailure::Damaged, SqliteReason(kSqliteCorrupt)};
 
-    if (!database.transaction()) return database.lastError().text();
-    if (!Run(query, kCreateSchema, error) ||
-        !Run(query, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), error)) {
-        database.rollback();
-        return error;
+    if (auto failure = Run(database, QStringLiteral("BEGIN IMMEDIATE"))) return failure;
+    std::optional<OpenFailure> failure = Run(database, QStringLiteral("PRAGMA user_version"), &value);
+    const int version = value.toInt();
+    if (!failure && version > kSchemaVersion)
+        failure = OpenFailure{OpenFailure::Newer, QStringLiteral("来自更新版本的程序")};
+    if (!failure && version == 0) {
+        // An SQLite file of something else is not made ours.
+        failure = Run(database, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'favourites'"),
+                      &value);
+        if (!failure && value.toInt() > 0) failure = OpenFailure{OpenFailure::Foreign, QStringLiteral("不是收藏文件")};
+        if (!failure) failure = Run(database, QString::fromLatin1(kCreateSchema));
+        if (!failure) failure = Run(database, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
     }
-    if (!database.commit()) return database.lastError().text();
+    if (!failure) failure = Run(database, QStringLiteral("COMMIT"));
+    if (failure) {
+        Run(database, QStringLiteral("ROLLBACK"));
+        return failure;
+    }
+    return UseWriteAheadLog(database);
+}
+
+// A store of our schema that can at least be read.
+std::optional<OpenFailure> PrepareReadOnly(QSqlDatabase& database) {
+    if (!database.open()) return FailureOf(database.lastError(), database.databaseName());
+    QVariant version;
+    if (auto failure = Run(database, QStringLiteral("PRAGMA user_version"), &version)) return failure;
+    if (version.toInt() != kSchemaVersion) return OpenFailure{OpenFailure::Other, QStringLiteral("不是收藏文件")};
+    return std::nullopt;
+}
+
+enum class Access { Write, Read };
+
+// The connection to the file prepared for `access`, or why there is none.
+std::optional<OpenFailure> Connect(const QString& path, Access access, QString& connection) {
+    connection = NewConnectionName();
+    std::optional<OpenFailure> failure;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds);
+        if (access == Access::Read) options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        database.setConnectOptions(options);
+        failure = access == Access::Write ? PrepareWritable(database) : PrepareReadOnly(database);
+        if (failure) database.close();
+    }
+    if (failure) QSqlDatabase::removeDatabase(connection);
+    return failure;
+}
+
+// Why the file and its companions cannot be opened safely: a symbolic link
+// would make SQLite write wherever it leads, and a folder or device is no store.
+std::optional<QString> RefusalOf(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isSymLink()) return QStringLiteral("收藏文件是符号链接，为安全起见没有打开：%1");
+    if (file.exists() && !file.isFile()) return QStringLiteral("无法打开收藏文件：%1（不是普通文件）");
+    for (const QString& suffix : kCompanionSuffixes)
+        if (QFileInfo(path + suffix).isSymLink()) return QStringLiteral("收藏文件旁有符号链接，为安全起见没有打开：%1");
     return std::nullopt;
 }
 
@@ -134,45 +268,66 @@ bool MoveAside(const QString& path, const QString& aside) {
 
 }  // namespace
 
-FavouriteStore::FavouriteStore(QString connection, QString path)
-    : connection_(std::move(connection)), path_(std::move(path)) {}
+FavouriteStore::FavouriteStore(QString connection, QString path, QString readOnlyReason)
+    : connection_(std::move(connection)), path_(std::move(path)), readOnlyReason_(std::move(readOnlyReason)) {}
 
 FavouriteStore::~FavouriteStore() {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
 }
 
-FavouriteStore::Opening FavouriteStore::Open(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto tryOpen = [&path](QString& error) -> std::unique_ptr<FavouriteStore> {
-        const QString connection = NewConnectionName();
-        std::optional<QString> failure;
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            database.setDatabaseName(path);
-            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
-            failure = Prepare(database);
-            if (failure) database.close();
-        }
-        if (!failure) return std::unique_ptr<FavouriteStore>(new FavouriteStore(connection, path));
-        QSqlDatabase::removeDatabase(connection);
-        error = *failure;
-        return nullptr;
-    };
-
+FavouriteStore::Opening FavouriteStore::Open(const QString& path, Missing missing) {
     Opening opening;
-    opening.store = tryOpen(opening.error);
-    if (opening.store || !QFileInfo::exists(path)) return opening;
-    const QString aside = AsidePath(path);
-    if (!MoveAside(path, aside)) return opening;
-    opening.setAsidePath = aside;
-    QString freshError;
-    opening.store = tryOpen(freshError);
-    if (!opening.store) opening.error = freshError;
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (const std::optional<QString> refusal = RefusalOf(path)) {
+        opening.message = refusal->arg(shownPath);
+        return opening;
+    }
+    if (!QFileInfo::exists(path)) {
+        if (missing == Missing::Refuse) {
+            opening.message = QStringLiteral("收藏文件不存在：%1").arg(shownPath);
+            return opening;
+        }
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
+
+    QString connection;
+    std::optional<OpenFailure> failure = Connect(path, Access::Write, connection);
+    if (failure && failure->kind == OpenFailure::Damaged) {
+        const QString aside = AsidePath(path);
+        if (MoveAside(path, aside)) {
+            opening.setAsidePath = aside;
+            opening.message = QStringLiteral("收藏文件已损坏，已改名保留为：\n%1\n并在原处新建了一个空的收藏文件：\n%2")
+                                  .arg(QDir::toNativeSeparators(aside), shownPath);
+            failure = Connect(path, Access::Write, connection);
+        }
+    }
+    if (!failure) {
+        opening.store.reset(new FavouriteStore(connection, path, {}));
+        return opening;
+    }
+    if (failure->kind == OpenFailure::Newer) {
+        opening.message = QStringLiteral("收藏文件来自更新版本的程序，请升级后使用：%1").arg(shownPath);
+        return opening;
+    }
+    // Whatever else went wrong leaves the file as it is; what it holds can
+    // still be shown.
+    if (failure->kind != OpenFailure::Foreign && !Connect(path, Access::Read, connection)) {
+        opening.store.reset(new FavouriteStore(connection, path, failure->reason));
+        opening.message = QStringLiteral("收藏文件只能查看，不能修改：%1（%2）").arg(shownPath, failure->reason);
+        return opening;
+    }
+    opening.message = QStringLiteral("无法打开收藏文件：%1（%2）").arg(shownPath, failure->reason);
     return opening;
 }
 
+bool FavouriteStore::Writable() const {
+    lastError_ = readOnlyReason_;
+    return readOnlyReason_.isEmpty();
+}
+
 FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
+    if (!Writable()) return Addition::Failed;
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(
         QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
@@ -187,7 +342,7 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
           QVariant(fixed.position), QVariant(Utf8(favourite.note)), QVariant(addedAt)})
         query.addBindValue(value);
     if (!query.exec()) {
-        lastError_ = query.lastError().text();
+        lastError_ = ReasonOf(query.lastError(), path_);
         return Addition::Failed;
     }
     if (query.numRowsAffected() == 0) return Addition::AlreadyKept;
@@ -197,59 +352,73 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
 }
 
 std::vector<Favourite> FavouriteStore::All() const {
+    lastError_.clear();
     std::vector<Favourite> favourites;
     QSqlQuery query(QSqlDatabase::database(connection_));
     if (!query.exec(QStringLiteral("SELECT %1 FROM favourites ORDER BY id").arg(kColumns))) {
-        lastError_ = query.lastError().text();
+        lastError_ = ReasonOf(query.lastError(), path_);
         return favourites;
     }
     while (query.next()) favourites.push_back(FavouriteOf(query));
+    if (query.lastError().isValid()) {
+        lastError_ = ReasonOf(query.lastError(), path_);
+        favourites.clear();
+    }
     return favourites;
 }
 
 std::optional<Favourite> FavouriteStore::Find(std::int64_t id) const {
+    lastError_.clear();
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(QStringLiteral("SELECT %1 FROM favourites WHERE id = ?").arg(kColumns));
     query.addBindValue(QVariant::fromValue(id));
     if (!query.exec()) {
-        lastError_ = query.lastError().text();
+        lastError_ = ReasonOf(query.lastError(), path_);
         return std::nullopt;
     }
     if (!query.next()) return std::nullopt;
     return FavouriteOf(query);
 }
 
-bool FavouriteStore::Remove(std::int64_t id) {
+FavouriteStore::Change FavouriteStore::Remove(std::int64_t id) {
+    if (!Writable()) return Change::Failed;
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(QStringLiteral("DELETE FROM favourites WHERE id = ?"));
     query.addBindValue(QVariant::fromValue(id));
-    if (query.exec()) return query.numRowsAffected() > 0;
-    lastError_ = query.lastError().text();
-    return false;
+    if (!query.exec()) {
+        lastError_ = ReasonOf(query.lastError(), path_);
+        return Change::Failed;
+    }
+    return query.numRowsAffected() > 0 ? Change::Done : Change::NotThere;
 }
 
-int FavouriteStore::RemoveByName(const std::string& fullName) {
+std::optional<int> FavouriteStore::RemoveByName(const std::string& fullName) {
+    if (!Writable()) return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(QStringLiteral("DELETE FROM favourites WHERE surname || given_name = ?"));
     query.addBindValue(Utf8(fullName));
-    if (query.exec()) return query.numRowsAffected();
-    lastError_ = query.lastError().text();
-    return 0;
+    if (!query.exec()) {
+        lastError_ = ReasonOf(query.lastError(), path_);
+        return std::nullopt;
+    }
+    return query.numRowsAffected();
 }
 
-bool FavouriteStore::SetNote(std::int64_t id, const std::string& note) {
+FavouriteStore::Change FavouriteStore::SetNote(std::int64_t id, const std::string& note) {
+    if (!Writable()) return Change::Failed;
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.prepare(QStringLiteral("UPDATE favourites SET note = ? WHERE id = ?"));
     query.addBindValue(Utf8(note));
     query.addBindValue(QVariant::fromValue(id));
-    if (query.exec() && query.numRowsAffected() > 0) return true;
-    lastError_ = query.lastError().text();
-    return false;
+    if (!query.exec()) {
+        lastError_ = ReasonOf(query.lastError(), path_);
+        return Change::Failed;
+    }
+    return query.numRowsAffected() > 0 ? Change::Done : Change::NotThere;
 }
 
-QString SetAsideMessage(const QString& setAsidePath) {
-    return QStringLiteral("收藏文件已损坏或无法打开，已改名保留为：\n%1\n并新建了一个空的收藏文件。")
-        .arg(QDir::toNativeSeparators(setAsidePath));
+QString StoreFailureMessage(const QString& what, const FavouriteStore& store) {
+    return QStringLiteral("%1：%2（%3）").arg(what, QDir::toNativeSeparators(store.Path()), store.LastError());
 }
 
 QString DefaultFavouritesPath() {

@@ -123,8 +123,8 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.message = StartMessage{std::string(problem), RunInput::Surname};
         return start;
     }
-    if (!IsValidBirthDate(request.birthDate)) {
-        start.message = StartMessage{std::string(kBirthDateMessage), RunInput::BirthDate};
+    if (const std::string_view problem = BirthDateProblem(request.birthDate); !problem.empty()) {
+        start.message = StartMessage{std::string(problem), RunInput::BirthDate};
         return start;
     }
 
@@ -165,6 +165,14 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         }
     }
     run.avoidAmiss = request.avoidAmiss;
+    if (request.favourableOnly) {
+        const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
+        if (!pillars) {
+            start.message = StartMessage{std::string(kNoFavourableMessage), RunInput::BirthDate};
+            return start;
+        }
+        run.favourableFor = DayMasterOf(*pillars);
+    }
 
     if (fixedProblem.empty()) run.fixedCharacter = fixedCharacter;
     const BirthDate& date = request.birthDate;
@@ -214,6 +222,13 @@ int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
     return ScoreName(name).score;
 }
 
+bool KeepsName(const PreparedRun& run, std::string_view givenName) {
+    if (run.favourableFor && FitOf(*run.favourableFor, GivenNameElements(givenName)) != FavourableFit::Matches) {
+        return false;
+    }
+    return !(run.avoidAmiss && SoundsAmiss(run.surname, givenName));
+}
+
 namespace {
 
 GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
@@ -234,7 +249,7 @@ GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& con
         if (picks) {
             score = ComposeAndScoreName(run, settings, *picks, fullName);
             given = std::string_view(fullName).substr(run.surname.size());
-            kept = !(run.avoidAmiss && SoundsAmiss(run.surname, given));
+            kept = KeepsName(run, given);
         }
 
         if (kept && listed.Add(fullName)) {

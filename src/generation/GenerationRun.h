@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "birthchart/DayMaster.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/SourcedLibrary.h"
 #include "numerology/BirthDate.h"
@@ -43,8 +44,9 @@ struct GenerationRequest {
     std::string libraryFile;                  // when set, this file instead of the sex's file
     std::optional<std::uint64_t> seed;        // when set, repeats a run; otherwise clock + birth date
     int nameLimit = kNameLimit;
-    bool sourcedOnly = false;  // 选择框_出处: only names whose characters have a classical source
-    bool avoidAmiss = false;   // 选择框_避讳: no name that sounds like a listed word or has a polyphone
+    bool sourcedOnly = false;     // 选择框_出处: only names whose characters have a classical source
+    bool avoidAmiss = false;      // 选择框_避讳: no name that sounds like a listed word or has a polyphone
+    bool favourableOnly = false;  // 选择框_喜用: only names whose elements match the chart's 喜用神 (FitOf)
 };
 
 // The input a message of the start is about, so that the window can mark its box.
@@ -69,6 +71,8 @@ struct PreparedRun {
     // drawn from the singles, a longer one starts with a pair.
     std::optional<SourcedLibrary> sourced;
     bool avoidAmiss = false;
+    // Set for a run of names that match the chart's 喜用神 and 忌神.
+    std::optional<DayMaster> favourableFor;
 };
 
 struct GenerationStart {
@@ -158,6 +162,15 @@ std::string ProgressText(int namesListed);
 // ran out of new names, "内存不足 生成已停止" when memory ran out; the
 // progress text otherwise.
 std::string EndText(const GenerationOutcome& outcome);
+
+// The message for a run asked to keep names matching the 喜用神 of a birth
+// date the calendar has no pillars for.
+inline constexpr std::string_view kNoFavourableMessage = "出生日期超出历法范围，无法按喜用神筛选";
+
+// Whether a run keeps a composed given name: its sound when the run avoids
+// names that sound amiss, the elements of its characters when the run keeps
+// names that match the 喜用神.
+bool KeepsName(const PreparedRun& run, std::string_view givenName);
 
 // Memory that runs out during the run ends it (GenerationEnd::OutOfMemory).
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls);

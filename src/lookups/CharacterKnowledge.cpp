@@ -33,10 +33,17 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
     return pieces;
 }
 
-// One line of the carried file: character, meaning, sex, level and the
-// readings joined by ",", separated by tabs.
+// Fields of a line of the carried file, separated by tabs: character,
+// meaning, sex, level, the readings joined by ",", the name readings joined
+// by ",", and the form a name means (empty, or left out, where it is the
+// usual traditional form). Fields after them are read elsewhere.
+constexpr std::size_t kKnowledgeFields = 6;
+constexpr std::size_t kNameFormField = 6;
+
 CharacterKnowledge ParseFields(const std::vector<std::string_view>& fields) {
-    return {fields[1], SexOfText(fields[2]), text::TextToInteger(fields[3]), Pieces(fields[4], ',')};
+    const std::string_view nameForm = fields.size() > kNameFormField ? fields[kNameFormField] : std::string_view();
+    return {fields[1], SexOfText(fields[2]), text::TextToInteger(fields[3]), Pieces(fields[4], ','),
+            Pieces(fields[5], ','), nameForm};
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ const CharacterKnowledge* KnowledgeOf(std::string_view character) {
         CharacterIndex<CharacterKnowledge> entries;
         for (std::string_view line : Pieces(embedded::CharacterKnowledge(), '\n')) {
             std::vector<std::string_view> fields = Pieces(line, '\t');
-            if (fields.size() == 5) entries.emplace(fields[0], ParseFields(fields));
+            if (fields.size() >= kKnowledgeFields) entries.emplace(fields[0], ParseFields(fields));
         }
         return entries;
     }();

@@ -20,6 +20,18 @@ std::string_view ElementName(Element element);
 // The element a text names: one element character, blanks around it allowed.
 std::optional<Element> ElementNamed(std::string_view text);
 
+// The element the last digit of a number stands for in name numerology:
+// 1 and 2 木, 3 and 4 火, 5 and 6 土, 7 and 8 金, 9 and 0 水 (the digit of
+// the number's absolute value).
+Element ElementOfLastDigit(int number);
+// The generating cycle 木 → 火 → 土 → 金 → 水 → 木: the element that
+// `element` generates (木 → 火), and the one that generates it (火 → 木).
+Element GeneratedBy(Element element);
+Element GeneratorOf(Element element);
+// The restraining cycle 木 → 土 → 水 → 火 → 金 → 木: the element that
+// `element` restrains (木 → 土).
+Element RestrainedBy(Element element);
+
 // Counts indexed by element, in the order 金 木 水 火 土.
 using ElementCounts = std::array<int, 5>;
 

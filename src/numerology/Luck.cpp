@@ -21,15 +21,22 @@ std::optional<Luck> LuckNamed(std::string_view grade) {
     return std::nullopt;
 }
 
+int TableNumberOf(int number) {
+    // The table repeats every 80 numbers from 2 on.
+    constexpr int kCycle = kTableNumbers - 1;
+    return number > kTableNumbers ? (number - 2) % kCycle + 2 : number;
+}
+
 std::optional<Luck> LuckOf(int number) {
     // Read once: scoring asks for four grades a name.
-    static const std::array<std::optional<Luck>, 82> kGrades = [] {
-        std::array<std::optional<Luck>, 82> grades{};
-        for (int n = 1; n <= 81; ++n)
+    static const std::array<std::optional<Luck>, kTableNumbers + 1> kGrades = [] {
+        std::array<std::optional<Luck>, kTableNumbers + 1> grades{};
+        for (int n = 1; n <= kTableNumbers; ++n)
             grades[static_cast<std::size_t>(n)] = LuckNamed(Number81Table::Carried().GradeOf(n));
         return grades;
     }();
-    return number >= 1 && number <= 81 ? kGrades[static_cast<std::size_t>(number)] : std::nullopt;
+    const int row = TableNumberOf(number);
+    return row >= 1 ? kGrades[static_cast<std::size_t>(row)] : std::nullopt;
 }
 
 }  // namespace velorin

@@ -70,6 +70,19 @@ int LackingElementRule(int score, std::string_view givenName, std::optional<Elem
     return std::min(score, kTopScore - 1);
 }
 
+ElementSet GivenNameElements(std::string_view givenName, const ScoreLookups& lookups) {
+    ElementSet elements;
+    for (std::size_t at = 0; at < givenName.size();) {
+        const std::size_t size =
+            std::min(text::CharacterSize(static_cast<unsigned char>(givenName[at])), givenName.size() - at);
+        if (const std::optional<Element> element = lookups.pronunciationElement(givenName.substr(at, size))) {
+            elements.Insert(*element);
+        }
+        at += size;
+    }
+    return elements;
+}
+
 NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElement) {
     NameToScore scored;
     scored.surname = name.surname;
@@ -80,39 +93,28 @@ NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElemen
     return scored;
 }
 
-FiveGrids NameGrids(std::string_view surname, std::string_view givenName, std::optional<int> fixedPosition,
-                    const ScoreLookups& lookups) {
-    auto st = [&](std::string_view character) { return static_cast<long long>(lookups.gridStrokeCount(character)); };
-    const SurnameStrokes surnameStrokes = lookups.surnameStrokes(surname);
-    const long long surnameLast = surnameStrokes.last;
-    const long long surnameAll = surnameStrokes.total;
+FiveGrids NameGrids(std::string_view surname, std::string_view givenName, const ScoreLookups& lookups) {
+    const SurnameStrokes family = lookups.surnameStrokes(surname);
+    // A given name adds up by the character rules, as a surname the table lacks does.
+    const SurnameStrokes given = CharacterSurnameStrokes(givenName, lookups.gridStrokeCount);
+    const bool singleSurname = text::IsOneCharacter(surname);
+    const bool singleGiven = text::Length(givenName) <= 1;
     FiveGrids grids;
-    grids.heaven = Saturated(static_cast<long long>(surnameStrokes.first) +
-                             (text::IsOneCharacter(surname) ? 1 : surnameStrokes.last));
-
-    if (text::Length(givenName) <= 1) {
-        const long long g = st(givenName);
-        grids.person = Saturated(surnameLast + g);
-        grids.earth = Saturated(g + 1);
-        grids.outer = 2;
-        grids.total = Saturated(surnameAll + g);
-        return grids;
-    }
-    // The first and last given characters carry the person, earth and total
-    // grids, the second the outer grid. Only a fixed character in the second
-    // place moves the person grid to the last character.
-    const long long first = st(text::First(givenName));
-    const long long last = st(text::Last(givenName));
-    grids.person = Saturated(surnameLast + (fixedPosition == 2 ? last : first));
-    grids.earth = Saturated(first + last);
-    grids.outer = Saturated(st(text::Middle(givenName, 2, 1)) + 1);
-    grids.total = Saturated(surnameAll + first + last);
+    grids.heaven = Saturated(static_cast<long long>(family.total) + (singleSurname ? 1 : 0));
+    grids.person = Saturated(static_cast<long long>(family.last) + given.first);
+    grids.earth = Saturated(static_cast<long long>(given.total) + (singleGiven ? 1 : 0));
+    grids.total = Saturated(static_cast<long long>(family.total) + given.total);
+    // The outer grid is what heaven and earth hold beyond the person grid: 2
+    // for a single surname and a single given character, the last given
+    // character + 1 for a single surname, the first surname character + the
+    // last given character for a compound surname and two given characters.
+    grids.outer = Saturated(static_cast<long long>(grids.heaven) + grids.earth - grids.person);
     return grids;
 }
 
 NameScore ScoreName(const NameToScore& name, const ScoreLookups& lookups) {
     NameScore result;
-    result.grids = NameGrids(name.surname, name.givenName, name.fixedPosition, lookups);
+    result.grids = NameGrids(name.surname, name.givenName, lookups);
     const FiveGrids& g = result.grids;
     auto points = [&](GridKind kind, int number) {
         result.points[static_cast<std::size_t>(kind)] = PointsOf(kind, lookups.luckOf(number));

@@ -62,6 +62,9 @@ int FixedCharacterBonus(int score);
 int LackingElementRule(int score, std::string_view givenName, std::optional<Element> lackingElement,
                        const ScoreLookups& lookups = ScoreLookups::Carried());
 
+// The elements the characters of a given name carry by their pronunciation.
+ElementSet GivenNameElements(std::string_view givenName, const ScoreLookups& lookups = ScoreLookups::Carried());
+
 struct NameToScore {
     std::string_view surname;
     std::string_view givenName;             // as composed, the fixed character in place
@@ -73,14 +76,13 @@ struct NameToScore {
 // The name a row remembers, with the first element its birth chart lacks.
 NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElement);
 
-// The five grids, the surname counted as the family writes it: 天格 surname
-// + 1 (first + last character for a longer surname); 人格 the surname's last
-// character + the given name's first (its last when a fixed character stands
-// second); 地格 a one-character given name + 1, else its first + last; 外格 2
-// for a one-character given name, else its second character + 1; 总格 every
-// surname character + the given name's first and last. A character missing
-// from the stroke table counts -1.
-FiveGrids NameGrids(std::string_view surname, std::string_view givenName, std::optional<int> fixedPosition,
+// The five grids, the surname counted as the family writes it, one rule for
+// every shape of name and wherever a fixed character stands: 天格 the
+// surname's strokes, + 1 for a single surname; 人格 the surname's last
+// character + the given name's first; 地格 the given name's strokes, + 1 for
+// a one-character given name; 总格 every character; 外格 天格 + 地格 − 人格.
+// A character missing from the stroke table counts -1.
+FiveGrids NameGrids(std::string_view surname, std::string_view givenName,
                     const ScoreLookups& lookups = ScoreLookups::Carried());
 
 struct NameScore {

@@ -45,13 +45,15 @@ int DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute) {
     year = std::clamp(year, 100, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
     hour = std::clamp(hour, 0, 23);
+    minute = std::clamp(minute, 0, 59);
+    constexpr double kMinutesPerDay = 24 * 60;
     const long long days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset;
-    return DateTime(static_cast<double>(days) + hour / 24.0);
+    return DateTime(static_cast<double>(days) + (hour * 60 + minute) / kMinutesPerDay);
 }
 
 std::optional<DateTime> DateTime::FromDays(double days) {

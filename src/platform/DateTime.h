@@ -1,7 +1,6 @@
 #pragma once
 // The platform's date-time: days since 1899-12-30 00:00 as a real number.
-// Zero is the zero date-time (30 December 1899), which lies before every
-// calendar the program knows and stands for "no moment".
+// Zero is the zero date-time, 30 December 1899 00:00.
 #include <optional>
 
 namespace velorin {
@@ -24,9 +23,9 @@ public:
     static std::optional<DateTime> FromDays(double days);
 
     // Out-of-range values are clamped, never rejected: year to 100..9999,
-    // month to 1..12, day to 1..the last day of that month, hour to 0..23.
-    // Minutes and seconds are 0.
-    static DateTime FromParts(int year, int month, int day, int hour);
+    // month to 1..12, day to 1..the last day of that month, hour to 0..23,
+    // minute to 0..59. Seconds are 0.
+    static DateTime FromParts(int year, int month, int day, int hour, int minute = 0);
 
     DateTimeParts Parts() const;
     double Days() const { return days_; }

@@ -4,11 +4,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QUrl>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/EvaluationReport.h"
+#include "printout/PdfTextMap.h"
 #include "printout/ReportColour.h"
 #include "printout/SaveFile.h"
 #include "printout/SongFont.h"
@@ -83,10 +83,13 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content) {
 void PrintReport(const ReportContent& content, QPagedPaintDevice& device) { ReportDocument(content)->print(&device); }
 
 std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWriteMessage(path);
+    // The whole document is drawn in memory first, so that the file is
+    // written in one safe step.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(PageTitle(content));
         writer.setCreator(QStringLiteral("Velorin"));
         writer.setPageLayout(QPageLayout(
@@ -95,8 +98,7 @@ std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& c
             QPageLayout::Millimeter));
         PrintReport(content, writer);
     }
-    if (!file.commit()) return CannotWriteMessage(path);
-    return std::nullopt;
+    return SaveFile(path, WithIdeographsInTextMaps(pdf));
 }
 
 std::optional<QString> SaveReportHtml(const QString& path, const ReportContent& content) {

@@ -1,19 +1,25 @@
 #include "printout/SaveFile.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
+
+#include "platform/FileSave.h"
 
 namespace velorin::printout {
 
-QString CannotWriteMessage(const QString& path) {
-    return QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(path));
+namespace {
+
+QString CannotWriteMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("无法写入文件：%1（%2）").arg(QDir::toNativeSeparators(path), reason);
 }
 
+}  // namespace
+
 std::optional<QString> SaveFile(const QString& path, const QByteArray& content) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return CannotWriteMessage(path);
-    return std::nullopt;
+    const std::optional<SaveFailure> failure =
+        SaveWholeFile(QFile::encodeName(path).toStdString(), std::string_view(content.constData(), content.size()));
+    if (!failure) return std::nullopt;
+    return CannotWriteMessage(path, QString::fromStdString(SaveFailureReason(*failure)));
 }
 
 }  // namespace velorin::printout

@@ -1,6 +1,6 @@
 #pragma once
 // Writes a whole file at once: the old file stays as it was until the new
-// one is complete, and a failure is reported, never hidden.
+// one is complete and on the disk, and a failure is reported, never hidden.
 #include <QByteArray>
 #include <QString>
 
@@ -8,10 +8,8 @@
 
 namespace velorin::printout {
 
-// Nothing on success, else a short Chinese message naming the file.
+// Nothing on success, else a short Chinese message naming the file and why
+// ("无法写入文件：/home/x/报告.pdf（磁盘已满）").
 std::optional<QString> SaveFile(const QString& path, const QByteArray& content);
-
-// The message for a file that could not be written.
-QString CannotWriteMessage(const QString& path);
 
 }  // namespace velorin::printout

@@ -8,7 +8,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string CsvCell(const std::string& cell) {
+// What a spreadsheet program would take for the start of a formula.
+constexpr std::string_view kFormulaStarts = "=+-@";
+
+std::string CsvCell(const std::string& text) {
+    const std::string cell = !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos ? "'" + text : text;
     if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
     for (const char c : cell) {

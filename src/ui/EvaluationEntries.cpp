@@ -27,7 +27,8 @@ TypedName TypedNameOf(std::string_view surname, std::string_view givenName, cons
         return {std::nullopt, problem, TypedBox::Surname};
     if (const std::string_view problem = GivenNameProblem(name.givenName); !problem.empty())
         return {std::nullopt, problem, TypedBox::GivenName};
-    if (!IsValidBirthDate(name.birthDate)) return {std::nullopt, kBirthDateMessage, TypedBox::BirthDate};
+    if (const std::string_view problem = BirthDateProblem(name.birthDate); !problem.empty())
+        return {std::nullopt, problem, TypedBox::BirthDate};
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     return {std::move(name), {}};
 }

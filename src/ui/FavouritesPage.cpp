@@ -3,10 +3,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "favourites/FavouriteColumns.h"
+#include "ui/ColouredText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
 #include "ui/FormControls.h"
@@ -56,8 +58,13 @@ FavouritesPage::FavouritesPage(Desktop& desktop, QWidget* parent) : QWidget(pare
 
     auto* hint = MakeLabel("标签_收藏", "在名字列表或评测报告上按右键选择“加入收藏”（Ctrl+D），即可在这里并排比较。");
     hint->setWordWrap(true);
+    state_ = MakeLabel("标签_收藏状态", {});
+    state_->setWordWrap(true);
+    state_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    state_->hide();
     auto* page = new QVBoxLayout(this);
     page->addWidget(hint);
+    page->addWidget(state_);
     page->addWidget(table_, 1);
     page->addLayout(buttons);
 
@@ -68,8 +75,11 @@ FavouritesPage::FavouritesPage(Desktop& desktop, QWidget* parent) : QWidget(pare
     connect(table_, &QTableWidget::doubleClicked, this, &FavouritesPage::OpenSelected);
 }
 
-void FavouritesPage::SetStore(FavouriteStore* store) {
+void FavouritesPage::SetStore(FavouriteStore* store, const QString& openingMessage) {
     store_ = store;
+    const bool unchangeable = !store_ || !store_->ReadOnlyReason().isEmpty();
+    state_->setText(unchangeable ? openingMessage : QString());
+    state_->setVisible(!state_->text().isEmpty());
     Refresh();
 }
 
@@ -84,11 +94,14 @@ void FavouritesPage::Refresh() {
             auto* cell = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(column)]));
             cell->setData(kIdRole, QVariant::fromValue(favourite.id));
             cell->setToolTip(cell->text());
+            if (column == static_cast<int>(FavouriteColumn::Warnings)) cell->setForeground(ColourOf(kRed));
             table_->setItem(row, column, cell);
         }
         if (selected && selected->id == favourite.id) table_->selectRow(row);
     }
-    for (QPushButton* button : {open_, editNote_, remove_}) button->setEnabled(table_->rowCount() > 0);
+    const bool changeable = store_ && store_->ReadOnlyReason().isEmpty();
+    open_->setEnabled(table_->rowCount() > 0);
+    for (QPushButton* button : {editNote_, remove_}) button->setEnabled(changeable && table_->rowCount() > 0);
 }
 
 std::optional<Favourite> FavouritesPage::Selected() const {
@@ -109,8 +122,8 @@ void FavouritesPage::EditSelectedNote() {
                           QStringLiteral("%1 的备注：").arg(QString::fromStdString(favourite->name.FullName())),
                           QString::fromStdString(favourite->note));
     if (!note) return;
-    if (!store_->SetNote(favourite->id, note->toStdString()))
-        desktop_.ShowMessage(this, QStringLiteral("备注没有保存：%1").arg(store_->LastError()), MessageIcon::Critical,
+    if (store_->SetNote(favourite->id, note->toStdString()) == FavouriteStore::Change::Failed)
+        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("备注没有保存"), *store_), MessageIcon::Critical,
                              QStringLiteral("备注没有保存"));
     Refresh();
 }
@@ -121,8 +134,8 @@ void FavouritesPage::RemoveSelected() {
     if (!desktop_.Confirm(this, QStringLiteral("删除收藏"),
                           QStringLiteral("确定删除收藏：%1？").arg(QString::fromStdString(favourite->name.FullName()))))
         return;
-    if (!store_->Remove(favourite->id))
-        desktop_.ShowMessage(this, QStringLiteral("没有删除：%1").arg(store_->LastError()), MessageIcon::Critical,
+    if (store_->Remove(favourite->id) == FavouriteStore::Change::Failed)
+        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有删除"), *store_), MessageIcon::Critical,
                              QStringLiteral("没有删除"));
     Refresh();
     // No row is chosen for a second Delete: each removal starts from a row the user picked.

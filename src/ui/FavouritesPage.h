@@ -8,6 +8,7 @@
 
 #include "favourites/FavouriteStore.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -20,8 +21,9 @@ class FavouritesPage : public QWidget {
 public:
     explicit FavouritesPage(Desktop& desktop, QWidget* parent = nullptr);
 
-    // The store shown; none while no store could be opened.
-    void SetStore(FavouriteStore* store);
+    // The store shown, none while no store could be opened, and what its
+    // opening told, which stays on the page while the store cannot be changed.
+    void SetStore(FavouriteStore* store, const QString& openingMessage = {});
     // Reads the store again into the table.
     void Refresh();
 
@@ -43,6 +45,7 @@ protected:
 private:
     Desktop& desktop_;
     FavouriteStore* store_ = nullptr;
+    QLabel* state_;
     QTableWidget* table_;
     QPushButton* open_;
     QPushButton* editNote_;

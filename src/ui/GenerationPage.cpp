@@ -92,6 +92,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     dateRow->addSpacing(6);
     dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
     dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
+    dateRow->addWidget(favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false));
     dateRow->addStretch();
 
     // The threshold and the run's buttons on a row of their own, so that the
@@ -197,7 +198,8 @@ void GenerationPage::OpenWebPage(const QUrl& address) {
 }
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
-    const GenerationStart start = StartGeneration(ReadRequest());
+    const GenerationRequest request = ReadRequest();
+    const GenerationStart start = StartGeneration(request);
     if (start.clearResultList) results_->Clear();
     if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
     if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
@@ -213,6 +215,7 @@ std::optional<PreparedRun> GenerationPage::PrepareRun() {
         }
         return std::nullopt;
     }
+    runSex_ = request.sex;
     return start.run;
 }
 
@@ -250,7 +253,7 @@ void GenerationPage::RankAll() {
         return;
     }
     for (const RankedName& name : RankNames(*run, settings, kRankedInWindow)) {
-        results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin);
+        results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin, runSex_);
     }
     // The best name first.
     results_->scrollToTop();
@@ -273,6 +276,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.libraryFolders = state_.libraryFolders;
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
+    request.favourableOnly = favourableOnly_->isChecked();
     return request;
 }
 
@@ -288,12 +292,12 @@ NameSettings GenerationPage::CurrentSettings() {
 
 void GenerationPage::ListName(const ListedName& name) {
     const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
-    results_->AddName(caption, name.origin);
+    results_->AddName(caption, name.origin, runSex_);
     // The new row is the last; scrolling to the bottom also brings the list's
     // extent up to date first, which scrolling to the row would not.
     results_->scrollToBottom();
     // A name already among the candidates, from this run or an earlier one, is listed once.
-    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin);
+    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin, runSex_);
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.

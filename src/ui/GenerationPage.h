@@ -72,6 +72,8 @@ private:
     SharedState& state_;
     Desktop& desktop_;
     std::optional<RepaintLimiter> runDrawing_;
+    // The sex of the latest run, which its rows were made for.
+    std::string runSex_;
     QLineEdit* surname_;
     QComboBox* sex_;
     QComboBox* givenLength_;
@@ -84,6 +86,7 @@ private:
     std::optional<DateBoxes> birthDate_;
     QCheckBox* sourcedOnly_;
     QCheckBox* avoidAmiss_;
+    QCheckBox* favourableOnly_;
     QCheckBox* candidateTicked_;
     QSpinBox* threshold_;
     NameList* results_;

@@ -133,13 +133,14 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
 void MainWindow::OpenFavourites(const QString& path) {
     FavouriteStore::Opening opening = FavouriteStore::Open(path);
     favourites_ = std::move(opening.store);
-    favouritesPage_->SetStore(favourites_.get());
+    // A store that can only be read says why on its page; a damaged file set
+    // aside, or no store at all, is told once in a message.
+    favouritesPage_->SetStore(favourites_.get(), opening.message);
     if (!opening.setAsidePath.isEmpty())
-        desktop_.ShowMessage(this, SetAsideMessage(opening.setAsidePath), MessageIcon::Warning,
-                             QStringLiteral("收藏文件无法读取"));
+        desktop_.ShowMessage(this, opening.message, MessageIcon::Warning, QStringLiteral("收藏文件已损坏"));
     else if (!favourites_)
-        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，收藏的名字不会保存：\n%1").arg(opening.error),
-                             MessageIcon::Critical, QStringLiteral("收藏无法打开"));
+        desktop_.ShowMessage(this, opening.message + QStringLiteral("\n收藏的名字不会保存。"), MessageIcon::Critical,
+                             QStringLiteral("收藏无法打开"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -239,21 +240,27 @@ void MainWindow::EvaluateTypedName() {
     ShowReport(*typed.name, evaluationPage_->Sex());
 }
 
-// The page then shows the name and date of the row, which its report is about.
+// The page then shows the name, sex and date of the row, which its report is about.
 void MainWindow::EvaluateRow(const NameList& list, int row) {
     const NameOrigin* name = list.Origin(row);
     if (!name) return;
+    const std::string sex = RowSex(list, row);
     evaluationPage_->ShowName(*name);
-    ShowReport(*name, generationPage_->Sex());
+    evaluationPage_->SetSex(sex);
+    ShowReport(*name, sex);
     SelectPage(EvaluatingPage);
 }
 
-// The naming page's sex is the one the row was made for, unless the user
-// has changed it since the run.
 std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row) const {
     const NameOrigin* name = list.Origin(row);
     if (!name) return std::nullopt;
-    return Favourite{0, *name, generationPage_->Sex(), {}, {}};
+    return Favourite{0, *name, RowSex(list, row), {}, {}};
+}
+
+// The sex the row was made for; the naming page's for a row that does not know it.
+std::string MainWindow::RowSex(const NameList& list, int row) const {
+    std::string sex = list.Sex(row);
+    return sex.empty() ? generationPage_->Sex() : sex;
 }
 
 void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
@@ -279,7 +286,7 @@ void MainWindow::Keep(Favourite favourite) {
             statusBar()->showMessage(QStringLiteral("已在收藏中：%1").arg(name), 5000);
             break;
         case FavouriteStore::Addition::Failed:
-            desktop_.ShowMessage(this, QStringLiteral("没有加入收藏：%1").arg(favourites_->LastError()),
+            desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有加入收藏"), *favourites_),
                                  MessageIcon::Critical, QStringLiteral("没有加入收藏"));
             break;
     }

@@ -49,6 +49,7 @@ private:
     void OpenFavourites(const QString& path);
     // The row's name as a favourite; nothing for a row without one.
     std::optional<Favourite> RowFavourite(const NameList& list, int row) const;
+    std::string RowSex(const NameList& list, int row) const;
     void Keep(Favourite favourite);
     void OpenFavourite(const Favourite& favourite);
 

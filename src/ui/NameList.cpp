@@ -10,6 +10,9 @@
 
 #include "evaluation/CharacterLines.h"
 #include "evaluation/CharacterMeanings.h"
+#include "evaluation/SoundCheck.h"
+#include "evaluation/SoundLines.h"
+#include "ui/ColouredText.h"
 
 namespace velorin::ui {
 
@@ -30,21 +33,30 @@ std::optional<int> ScoreOf(const QString& caption) {
 
 // A row whose tooltip tells what its given-name characters mean, one a line.
 // The text is made when the tooltip is asked for, not for each of the
-// thousands of rows a run appends.
+// thousands of rows a run appends. A name that sounds exactly like a listed
+// word is drawn in red, and its tooltip starts with the warning.
 class NameRow : public QTableWidgetItem {
 public:
-    NameRow(const QString& caption, std::string givenName)
-        : QTableWidgetItem(caption), givenName_(std::move(givenName)) {}
+    NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
+        : QTableWidgetItem(caption), givenName_(origin ? origin->givenName : std::string()) {
+        if (!origin) return;
+        homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
+        if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
+    }
 
     QVariant data(int role) const override {
         if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        QStringList lines;
+        if (!homophoneWarning_.empty()) lines << QString::fromStdString(homophoneWarning_);
         const std::vector<std::string> characters = SplitCharacters(givenName_);
-        if (characters.empty()) return {};
-        return QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+        if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+        if (lines.isEmpty()) return {};
+        return lines.join(QLatin1Char('\n'));
     }
 
 private:
     std::string givenName_;
+    std::string homophoneWarning_;  // empty for a name without a strong match
 };
 
 }  // namespace
@@ -81,14 +93,15 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin, std::string sex) {
     // The origin is in place before the row, so that whoever hears of the
     // new row finds it complete.
     if (origin) names_.insert(QString::fromStdString(origin->FullName()));
     origins_.push_back(std::move(origin));
+    sexes_.push_back(std::move(sex));
     const int row = rowCount();
     insertRow(row);
-    auto* cell = new NameRow(caption, origins_.back() ? origins_.back()->givenName : std::string());
+    auto* cell = new NameRow(caption, origins_.back());
     cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
     setItem(row, 0, cell);
     return row;
@@ -97,6 +110,7 @@ int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) 
 void NameList::Clear() {
     setRowCount(0);
     origins_.clear();
+    sexes_.clear();
     names_.clear();
     // A new list is in the order it is made, so that the next header click sorts it.
     sortedByScore_ = false;
@@ -164,6 +178,11 @@ const NameOrigin* NameList::Origin(int row) const {
     if (!cell) return nullptr;
     const std::optional<NameOrigin>& origin = origins_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt()));
     return origin ? &*origin : nullptr;
+}
+
+std::string NameList::Sex(int row) const {
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? sexes_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt())) : std::string();
 }
 
 QStringList NameList::Captions() const {

@@ -1,6 +1,6 @@
-// Our calendar against lunar-javascript's, on every day of the range: the
-// fixture holds its lunar months, day pillars, hour pillars and term moments
-// (written by tools/calendar-reference/write-fixture.sh).
+// Our calendar against lunar-javascript's, on every day of 1850..2150: the
+// fixture holds its lunar months, day pillars, hour pillars and the moments
+// of its monthly terms (written by tools/calendar-reference/write-fixture.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,14 +23,20 @@ namespace {
 constexpr long long kSecondsPerDay = 86400;
 constexpr long long kSecondsPerHour = 3600;
 
+// Seconds before 1899-12-30 are negative: whole days and hours round down.
+long long FloorDivide(long long value, long long divisor) {
+    const long long quotient = value / divisor;
+    return value % divisor < 0 ? quotient - 1 : quotient;
+}
+
 struct ReferenceMonth {
     long long firstDay;
     LunarDate date;  // of its first day
 };
 
 struct ReferenceTerm {
-    long long second;                     // seconds since 1899-12-30 00:00, China Standard Time
-    std::string yearPillar, monthPillar;  // empty for a principal term, which changes neither
+    long long second;  // seconds since 1899-12-30 00:00, China Standard Time
+    std::string yearPillar, monthPillar;
 };
 
 struct ReferenceCalendar {
@@ -38,7 +44,6 @@ struct ReferenceCalendar {
     int firstDayPillar = 0;
     std::map<std::string, std::vector<std::string>> hourPillarsByDayStem;
     std::vector<ReferenceMonth> months;
-    std::vector<ReferenceTerm> terms;
     std::vector<ReferenceTerm> monthlyTerms;  // the terms that begin a month of the pillars
 };
 
@@ -81,11 +86,10 @@ const ReferenceCalendar& Reference() {
                                    {},
                                    {}};
                 fields >> term.yearPillar >> term.monthPillar;
-                loaded.terms.push_back(term);
-                if (!term.yearPillar.empty()) loaded.monthlyTerms.push_back(term);
+                loaded.monthlyTerms.push_back(term);
             }
         }
-        loaded.endDay = DayNumber("2049-01-01");
+        loaded.endDay = DayNumber("2151-01-01");
         return loaded;
     }();
     return reference;
@@ -105,8 +109,8 @@ struct Expected {
 
 Expected ExpectedAt(long long second) {
     const ReferenceCalendar& reference = Reference();
-    const long long day = second / kSecondsPerDay;
-    const int hour = static_cast<int>(second % kSecondsPerDay / kSecondsPerHour);
+    const long long day = FloorDivide(second, kSecondsPerDay);
+    const int hour = static_cast<int>((second - day * kSecondsPerDay) / kSecondsPerHour);
     Expected expected;
     const auto month = std::upper_bound(reference.months.begin(), reference.months.end(), day,
                                         [](long long d, const ReferenceMonth& m) { return d < m.firstDay; }) -
@@ -152,8 +156,8 @@ std::string DisagreementAt(long long second, const Expected& expected) {
 // computed a few seconds off may fall on the other side of the hour.
 std::set<long long> HoursNearTerms() {
     std::set<long long> hours;
-    for (const ReferenceTerm& term : Reference().terms) {
-        const long long nearestHour = (term.second + kSecondsPerHour / 2) / kSecondsPerHour * kSecondsPerHour;
+    for (const ReferenceTerm& term : Reference().monthlyTerms) {
+        const long long nearestHour = FloorDivide(term.second + kSecondsPerHour / 2, kSecondsPerHour) * kSecondsPerHour;
         if (std::abs(term.second - nearestHour) <= 60) hours.insert(nearestHour);
     }
     return hours;
@@ -170,9 +174,12 @@ void ExpectNoDisagreements(const std::vector<std::string>& disagreements) {
 
 TEST(CalendarReference, FixtureCoversTheRange) {
     const ReferenceCalendar& reference = Reference();
-    EXPECT_EQ(reference.firstDay, DayNumber("1901-02-19"));
+    EXPECT_EQ(reference.firstDay, DayNumber("1850-01-01"));
     EXPECT_EQ(reference.hourPillarsByDayStem.size(), 10u);
-    EXPECT_EQ(reference.terms.size(), 148u * 24);
+    // 12 a year and the 大雪 of 1849, in force on the first day.
+    EXPECT_EQ(reference.monthlyTerms.size(), 301u * 12 + 1);
+    ASSERT_FALSE(reference.monthlyTerms.empty());
+    EXPECT_LT(reference.monthlyTerms.front().second, reference.firstDay * kSecondsPerDay);
     ASSERT_FALSE(reference.months.empty());
     EXPECT_LE(reference.months.front().firstDay, reference.firstDay);
 }
@@ -181,7 +188,7 @@ TEST(CalendarReference, AgreesOnEveryDayAtMidnightNoonEveningAndAt23) {
     const std::set<long long> nearTerms = HoursNearTerms();
     std::vector<std::string> disagreements;
     for (long long day = Reference().firstDay; day < Reference().endDay; ++day) {
-        for (int hour : {0, 11, 22, 23}) {
+        for (int hour : {0, 11, 12, 22, 23}) {
             const long long second = day * kSecondsPerDay + hour * kSecondsPerHour;
             if (nearTerms.count(second) != 0) continue;
             std::string disagreement = DisagreementAt(second, ExpectedAt(second));
@@ -191,12 +198,12 @@ TEST(CalendarReference, AgreesOnEveryDayAtMidnightNoonEveningAndAt23) {
     ExpectNoDisagreements(disagreements);
 }
 
-TEST(CalendarReference, AgreesOnTheHoursEitherSideOfEveryTerm) {
+TEST(CalendarReference, AgreesOnTheHoursEitherSideOfEveryMonthlyTerm) {
     const std::set<long long> nearTerms = HoursNearTerms();
     std::vector<std::string> disagreements;
     int nearTermDisagreements = 0;
-    for (const ReferenceTerm& term : Reference().terms) {
-        const long long hourBefore = (term.second - 1) / kSecondsPerHour * kSecondsPerHour;
+    for (const ReferenceTerm& term : Reference().monthlyTerms) {
+        const long long hourBefore = FloorDivide(term.second - 1, kSecondsPerHour) * kSecondsPerHour;
         for (long long second : {hourBefore, hourBefore + kSecondsPerHour}) {
             if (!InRange(second)) continue;
             std::string disagreement = DisagreementAt(second, ExpectedAt(second));

@@ -10,9 +10,8 @@ std::string NamesOf(const FourPillars& p) {
 }
 
 TEST(FourPillars, NoneOutsideTheRange) {
-    for (const DateTime& moment : {DateTime(), *DateTime::FromDays(-400.5), DateTime::FromParts(1900, 12, 31, 23),
-                                   DateTime::FromParts(1901, 1, 1, 0), DateTime::FromParts(1901, 2, 18, 23),
-                                   DateTime::FromParts(2049, 1, 1, 0), DateTime::FromParts(2100, 6, 1, 12)}) {
+    for (const DateTime& moment : {*DateTime::FromDays(-200000.5), DateTime::FromParts(1849, 12, 31, 23, 59),
+                                   DateTime::FromParts(2151, 1, 1, 0), DateTime::FromParts(2200, 6, 1, 12)}) {
         EXPECT_FALSE(FourPillarsOf(moment).has_value()) << moment.Days();
         EXPECT_EQ(ZodiacOf(moment), "");
     }
@@ -27,6 +26,9 @@ TEST(FourPillars, YearAndZodiacChangeAtLichunNotAtTheLunarNewYear) {
     } cases[] = {
         {DateTime::FromParts(1901, 2, 19, 0), "辛丑 庚寅 戊辰 壬子", "牛"},
         {DateTime::FromParts(2024, 2, 4, 16), "癸卯 乙丑 戊戌 庚申", "兔"},
+        {DateTime::FromParts(2024, 2, 4, 16, 26), "癸卯 乙丑 戊戌 庚申", "兔"},
+        {DateTime::FromParts(2024, 2, 4, 16, 28), "甲辰 丙寅 戊戌 庚申", "龙"},
+        {DateTime::FromParts(2024, 2, 4, 16, 50), "甲辰 丙寅 戊戌 庚申", "龙"},
         {DateTime::FromParts(2024, 2, 4, 17), "甲辰 丙寅 戊戌 辛酉", "龙"},
         {DateTime::FromParts(2048, 12, 31, 22), "戊辰 甲子 乙亥 丁亥", "龙"},
         // From 23:00 the day pillar is the next day's and the hour is its 子 period.
@@ -46,8 +48,7 @@ TEST(LunarDate, CoversTheRangeAndNothingOutsideIt) {
     EXPECT_EQ(LunarDateOf(DateTime::FromParts(2023, 4, 1, 23)), (LunarDate{2023, 2, 11, true}));
     // 2020 had a leap fourth month from 23 May.
     EXPECT_EQ(LunarDateOf(DateTime::FromParts(2020, 6, 1, 12)), (LunarDate{2020, 4, 10, true}));
-    for (const DateTime& moment :
-         {DateTime(), DateTime::FromParts(1901, 2, 18, 23), DateTime::FromParts(2049, 1, 1, 0)}) {
+    for (const DateTime& moment : {DateTime::FromParts(1849, 12, 31, 23, 59), DateTime::FromParts(2151, 1, 1, 0)}) {
         EXPECT_FALSE(LunarDateOf(moment).has_value());
     }
 }

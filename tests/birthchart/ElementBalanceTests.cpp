@@ -45,8 +45,7 @@ TEST(ElementBalance, CountsTheEightCharactersAndKeepsWhatLacks) {
 }
 
 TEST(ElementBalance, MomentsWithoutPillarsLackEverything) {
-    for (const DateTime& moment : {DateTime(), DateTime::FromParts(1900, 6, 1, 12),
-                                   DateTime::FromParts(1901, 2, 18, 23), DateTime::FromParts(2049, 1, 1, 0)}) {
+    for (const DateTime& moment : {DateTime::FromParts(1849, 12, 31, 23), DateTime::FromParts(2151, 1, 1, 0)}) {
         const ElementBalance balance = ElementBalanceOf(moment);
         EXPECT_TRUE(balance.elements.empty());
         EXPECT_EQ(balance.counts, (ElementCounts{0, 0, 0, 0, 0}));

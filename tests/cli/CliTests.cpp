@@ -16,7 +16,7 @@ TEST(Cli, RejectsUnknownCommandsWithUsage) {
     CliResult result = RunCli("frobnicate");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("velorin-cli: 没有命令 frobnicate"), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find("Usage"), std::string::npos);
+    EXPECT_NE(result.err.find("用法"), std::string::npos);
 }
 
 // Bytes that are not UTF-8, among them the given name that once made the

@@ -10,14 +10,41 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 81);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 34u);
+    ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：81\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
-    EXPECT_EQ(lines[14], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
+    EXPECT_EQ(lines[17], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[33]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+    EXPECT_EQ(lines[40]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+}
+
+TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLackingOnes) {
+    // 庚子 辛巳 乙亥 辛巳: 乙木 weak in a 巳 month under three 金 stems.
+    CliResult result = RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(
+        result.out.find("八字：庚子 辛巳 乙亥 辛巳\n五行：金,水,金,火,木,水,金,火,\n纳音：壁上土 白蜡金 山头火 白蜡金\n"
+                        "日主：乙木（身弱，扶 2.0 / 8）\n"
+                        "十神：年干 庚 正官　月干 辛 七杀　时干 辛 七杀\n"
+                        "藏干：子（癸）　巳（丙 庚 戊）　亥（壬 甲）　巳（丙 庚 戊）\n"),
+        std::string::npos)
+        << result.out;
+    // 思 金 is the 忌神 and 远 土 neither: no 喜用神 element in the name.
+    EXPECT_NE(result.out.find("\n五行缺：土  \n喜用神：水、木（扶抑法）\n忌神：金\n按扶抑法简算，未论调候与格局\n"
+                              "名字五行与喜用神：不合\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.out.find("此喜用神"), std::string::npos);
+
+    const nlohmann::json report =
+        nlohmann::json::parse(RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10 --json").out);
+    EXPECT_EQ(report["dayMaster"]["stem"], "乙");
+    EXPECT_EQ(report["strength"]["level"], "身弱");
+    EXPECT_EQ(report["favourable"], (nlohmann::json{"水", "木"}));
+    EXPECT_EQ(report["unfavourable"], "金");
+    EXPECT_EQ(report["favourableFit"], "不合");
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
@@ -35,7 +62,10 @@ TEST(EvaluateCommand, UserErrorsExitWithAMessage) {
         std::string arguments, message;
     } cases[] = {{"--surname ' ' --given 伟", "请填写姓氏"},
                  {"--surname 张 --given ''", "请填写名字"},
-                 {"--surname 张 --given 伟 --birth 1990/01/01", "出生日期应写作"}};
+                 {"--surname 张 --given 伟 --birth 1990/01/01", "出生日期应写作"},
+                 {"--surname 张王李 --given 伟", "姓氏只能是一到两个汉字"},
+                 {"--surname " + std::string(40000, 'a') + " --given 伟", "姓氏只能是一到两个汉字"},
+                 {"--surname 张 --given 浩然伟业", "名字只能是一到三个汉字"}};
     for (const Case& c : cases) {
         CliResult result = RunCli("evaluate " + c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments;
@@ -104,4 +134,53 @@ TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
     for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
     EXPECT_TRUE(shown) << sourceLine;
     EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
+}
+
+// Given names are read by their name readings, with the meter that follows,
+// and only the characters names read two ways are polyphones.
+TEST(EvaluateCommand, ReadsGivenNamesAsNamesReadThem) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* toneLine;
+    } cases[] = {{"张", "长远", "\n声调：zhāng 阴平，cháng 阳平，yuǎn 上声（平平仄）\n"},
+                 {"李", "兴邦", "\n声调：lǐ 上声，xīng 阴平，bāng 阴平（仄平平）\n"},
+                 {"刘", "朝阳", "\n声调：liú 阳平，zhāo 阴平，yáng 阳平（平平平）\n"}};
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(c.toneLine), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("读音相同"), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find("同为阳平"), std::string::npos) << result.out;
+    }
+    const nlohmann::json report =
+        nlohmann::json::parse(RunCli("evaluate --surname 张 --given 长雨 --json").out);
+    EXPECT_EQ(report["tones"][1]["pinyin"], "cháng");
+    ASSERT_EQ(report["warnings"]["polyphones"].size(), 1u);
+    EXPECT_EQ(report["warnings"]["polyphones"][0]["char"], "长");
+    EXPECT_EQ(report["warnings"]["polyphones"][0]["readings"], nlohmann::json::array({"cháng", "zhǎng"}));
+}
+
+TEST(EvaluateCommand, JsonTellsStrongFromWeakHomophones) {
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* word;      // the first match; empty for none
+        const char* strength;
+    } cases[] = {{"朱", "逸群", "猪一群", "strong"}, {"范", "统", "饭桶", "strong"}, {"沈", "金兵", "神经病", "weak"},
+                 {"李", "一诺", "", ""},          {"李", "奕辰", "", ""},        {"李", "怡然", "", ""}};
+    for (const auto& c : cases) {
+        const CliResult result =
+            RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given + " --json");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json report = nlohmann::json::parse(result.out);
+        const nlohmann::json& homophones = report["warnings"]["homophones"];
+        if (*c.word == '\0') {
+            EXPECT_TRUE(homophones.empty()) << c.surname << c.given << homophones.dump();
+            continue;
+        }
+        ASSERT_FALSE(homophones.empty()) << c.surname << c.given;
+        EXPECT_EQ(homophones[0]["word"], c.word) << c.surname << c.given;
+        EXPECT_EQ(homophones[0]["strength"], c.strength) << c.surname << c.given;
+    }
 }

@@ -51,8 +51,11 @@ TEST_F(FavouritesCommand, UserErrorsAndAnUnusableFile) {
     EXPECT_EQ(Run("add --surname ' ' --given 浩然").exitCode, 1);
     EXPECT_EQ(Run("add --surname 张 --given 浩然 --sex 中").exitCode, 2);
     EXPECT_NE(Run("add --surname 张 --given 浩然 --birth 2020/1/1").err.find("出生日期应写作"), std::string::npos);
-    EXPECT_NE(Run("export --csv '" + (folder / "no" / "such.csv").string() + "'").err.find("无法写入文件"),
-              std::string::npos);
+    EXPECT_NE(Run("list").err.find("收藏文件不存在："), std::string::npos);  // a file named with --db is not made
+    EXPECT_FALSE(std::filesystem::exists(folder / "favourites.sqlite"));
+    ASSERT_EQ(Run("add --surname 张 --given 浩然").exitCode, 0);
+    const std::string missingFolder = (folder / "no" / "such.csv").string();
+    EXPECT_EQ(Run("export --csv '" + missingFolder + "'").err, "无法写入文件：" + missingFolder + "（文件夹不存在）\n");
 
     {
         std::ofstream broken(folder / "favourites.sqlite");

@@ -107,6 +107,19 @@ TEST(GenerateCommand, SourcedAndAvoidingRuns) {
     }
 }
 
+TEST(GenerateCommand, FavourableRunListsOnlyNamesThatMatchTheFavourableElements) {
+    // Born 2020-06-01 10:00: 喜用神 水 and 木, 忌神 金. 浩 水, 轩 木, 思 金, 伟 土.
+    FixtureLibrary library("浩\r\n轩\r\n思\r\n伟\r\n");
+    const std::string common = "--surname 张 --count 2 --seed 5 --birth 2020-06-01T10" + library.Option();
+    const nlohmann::json favourable = RunJson(common + " --favourable");
+    EXPECT_EQ(favourable["favourable"], (nlohmann::json{"水", "木"}));
+    EXPECT_EQ(favourable["unfavourable"], "金");
+    std::set<std::string> givens;
+    for (const nlohmann::json& name : favourable["names"]) givens.insert(name["given"].get<std::string>());
+    EXPECT_EQ(givens, (std::set<std::string>{"浩浩", "浩轩", "浩伟", "轩浩", "轩轩", "轩伟", "伟浩", "伟轩"}));
+    EXPECT_EQ(RunJson(common)["names"].size(), 16u);
+}
+
 TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     // GBK 然 一 诺 with "\r\n": each pair of bytes is also UTF-8 (Ȼ һ ŵ).
     FixtureLibrary gbk("\xC8\xBB\r\n\xD2\xBB\r\n\xC5\xB5\r\n");

@@ -35,6 +35,8 @@ TEST(ScoreCommand, BirthLackingAndFixedCharacterEnterTheScore) {
         {"--lacking '木  '", 13, 90},                           // neither 浩 nor 然 is 木
         {"--fixed 浩 --position 1", 13, 95},                    // 90 earns the bonus
         {"--fixed 浩 --position 1 --lacking '金  '", 13, 100},  // 然 supplies 金
+        {"--fixed 然 --position 2", 13, 95},                    // the same grids, and the bonus
+        {"--fixed 然 --position 3", 13, 95},                    // beyond the name: its last place
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("score --surname 张 --given 浩然 --json " + c.arguments);
@@ -42,6 +44,7 @@ TEST(ScoreCommand, BirthLackingAndFixedCharacterEnterTheScore) {
         nlohmann::json score = nlohmann::json::parse(result.out);
         EXPECT_EQ(score["adjustment"], c.adjustment) << c.arguments;
         EXPECT_EQ(score["score"], c.score) << c.arguments;
+        EXPECT_EQ(score["person"], 22) << c.arguments << ": a fixed character moves no grid";
     }
 }
 

@@ -30,3 +30,12 @@ TEST(SourcesCommand, TakesOneOrTwoCharacters) {
         EXPECT_EQ(result.err, "请输入一个或两个汉字\n") << key;
     }
 }
+
+TEST(SourcesCommand, QuotesTheLineAParentKnowsAndNoneThatTurnsTheMeaning) {
+    EXPECT_EQ(RunCli("sources 修远").out.rfind("路曼曼（或漫漫）其修远兮，吾将上下而求索。——屈原《楚辞·离骚》\n", 0), 0u);
+    const nlohmann::json haoran = nlohmann::json::parse(RunCli("sources 浩然 --json").out);
+    ASSERT_FALSE(haoran["sources"].empty());
+    EXPECT_EQ(haoran["sources"][0]["book"], "孟子");
+    EXPECT_EQ(RunCli("sources 致远").out.find("致远恐泥"), std::string::npos);
+    EXPECT_EQ(RunCli("sources 乐江").out.find("哀郢"), std::string::npos);
+}

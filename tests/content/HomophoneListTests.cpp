@@ -24,14 +24,14 @@ bool ReadsAs(const std::string& character, const Syllable& syllable) {
     return false;
 }
 
+// The list warns of the unlucky and the rude, and also of the food, the
+// household things, the reproaches and the body words that make a name comic.
 TEST(HomophoneList, HoldsEnoughDistinctWordsSpeltAsTheirCharactersRead) {
     const HomophoneList& list = CarriedHomophoneList();
-    EXPECT_GE(list.Words().size(), 300u);
-    const std::set<std::string> reasons{"贬义", "不吉", "疾病", "粗俗", "尴尬", "可笑"};
+    EXPECT_GE(list.Words().size(), 800u);
     std::set<std::string> seen;
     for (const HomophoneWord& word : list.Words()) {
         EXPECT_TRUE(seen.insert(word.word).second) << word.word << " is listed twice";
-        EXPECT_TRUE(reasons.contains(word.why)) << word.word << ": " << word.why;
         const std::vector<std::string> characters = text::Characters(word.word);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             EXPECT_TRUE(ReadsAs(characters[i], word.syllables[i])) << word.word << " " << word.syllables[i].letters;
@@ -43,9 +43,11 @@ TEST(HomophoneList, EveryLineIsAWordACommentOrAnException) {
     std::size_t words = 0, exceptions = 0;
     for (const std::string& line : text::Split(embedded::HomophoneList(), "\n")) {
         if (line.empty() || line.starts_with('#')) continue;
-        const std::size_t fields = text::Split(line, "\t").size();
-        EXPECT_TRUE(fields == 3 || (fields == 4 && line.starts_with("例外\t"))) << line;
-        (fields == 3 ? words : exceptions) += 1;
+        const std::vector<std::string> fields = text::Split(line, "\t");
+        EXPECT_TRUE((fields.size() == 3 && HomophoneKindOfText(fields[2])) ||
+                    (fields.size() == 4 && line.starts_with("例外\t")))
+            << line;
+        (fields.size() == 3 ? words : exceptions) += 1;
     }
     EXPECT_EQ(words, CarriedHomophoneList().Words().size());
     EXPECT_GT(exceptions, 0u);

@@ -8,29 +8,46 @@ namespace {
 constexpr std::string_view kFixture =
     "# comment\n"
     "[篇目]\n"
-    "\t诗经·郑风·子衿\n"
-    "王维\t相思\n"
+    "诗经\t\t诗经·郑风·子衿\n"
+    "唐诗\t王维\t相思\n"
+    "楚辞\t屈原\t楚辞·离骚\n"
     "[诗句]\n"
     "0\t青青子衿，悠悠我心。\n"
     "1\t愿君多采撷，此物最相思。\n"
     "7\t一行指向不存在的篇目。\n"
+    "2\t路曼曼（或漫漫）其修远兮，吾将上下而求索。\n"
     "[出处]\n"
-    "子衿\t0\n"
     "相思\t1 0 99 2\n"
-    "思\t1\n";
+    "子衿\t0\n"
+    "思\t1\n"
+    "修远\t3\n";
 
 TEST(ClassicalSourceIndex, FindsTheLinesOfAKeyBestFirst) {
     const ClassicalSourceIndex index(kFixture);
-    EXPECT_EQ(index.SourcesOf("子衿"), (std::vector<ClassicalSource>{{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
+    EXPECT_EQ(index.SourcesOf("子衿"),
+              (std::vector<ClassicalSource>{{"青青子衿，悠悠我心。", "", "诗经·郑风·子衿", "诗经"}}));
     // Numbers that point at no line, or at a line of no work, are skipped.
-    EXPECT_EQ(index.SourcesOf("相思"), (std::vector<ClassicalSource>{{"愿君多采撷，此物最相思。", "王维", "相思"},
-                                                                     {"青青子衿，悠悠我心。", "", "诗经·郑风·子衿"}}));
+    EXPECT_EQ(index.SourcesOf("相思"),
+              (std::vector<ClassicalSource>{{"愿君多采撷，此物最相思。", "王维", "相思", "唐诗"},
+                                            {"青青子衿，悠悠我心。", "", "诗经·郑风·子衿", "诗经"}}));
+    EXPECT_EQ(index.SourcesOf("修远").front().author, "屈原");
     EXPECT_TRUE(index.SourcesOf("衿子").empty());  // the order counts
-    EXPECT_EQ(index.Pairs(), (std::vector<std::string_view>{"子衿", "相思"}));
-    // Both characters must be among the given ones.
-    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "明"}), (std::vector<std::array<std::string_view, 2>>{{"相", "思"}}));
+    // Keys written out of order are found all the same.
+    EXPECT_EQ(index.Pairs(), (std::vector<std::string_view>{"修远", "子衿", "相思"}));
     EXPECT_TRUE(index.Holds("思"));
     EXPECT_FALSE(index.Holds("衿"));
+}
+
+TEST(ClassicalSourceIndex, PairsAmongCharactersAndOfABook) {
+    const ClassicalSourceIndex index(kFixture);
+    using Pairs = std::vector<std::array<std::string_view, 2>>;
+    // Both characters must be among the given ones.
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "明"}), (Pairs{{"相", "思"}}));
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "衿"}), (Pairs{{"子", "衿"}, {"相", "思"}}));
+    // 相思 has a line of 唐诗 and one of 诗经; 子衿 only one of 诗经.
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "衿"}, "唐诗"), (Pairs{{"相", "思"}}));
+    EXPECT_EQ(index.PairsAmong({"思", "子", "相", "衿"}, "诗经"), (Pairs{{"子", "衿"}, {"相", "思"}}));
+    EXPECT_TRUE(index.PairsAmong({"思", "子", "相", "衿"}, "宋词").empty());
 }
 
 TEST(GivenNameSources, ReadsTheCharacterThePairOrAPairOfThree) {
@@ -42,24 +59,42 @@ TEST(GivenNameSources, ReadsTheCharacterThePairOrAPairOfThree) {
     EXPECT_TRUE(GivenNameSources("", index).empty());
 }
 
-// The carried index keeps the negation rule: 思远 takes no line where a
-// negation stands before or between the two characters.
-TEST(CarriedSourceIndex, NoLineNegatesThePairItIsASourceFor) {
+// The carried index: every pair stands in order in each of its lines, no line
+// holds a negation, and every line of 楚辞 names its author.
+TEST(CarriedSourceIndex, EveryLineHoldsItsPairInOrderWithoutANegation) {
     const ClassicalSourceIndex& index = CarriedSourceIndex();
-    ASSERT_FALSE(index.Pairs().empty());
-    for (std::string_view pair : index.Pairs()) {
+    const std::vector<std::string_view> pairs = index.Pairs();
+    ASSERT_GT(pairs.size(), 10000u);
+    for (std::string_view pair : pairs) {
         for (const ClassicalSource& source : index.SourcesOf(pair)) {
             const std::string_view line = source.line;
             const std::string_view first = pair.substr(0, pair.size() / 2), second = pair.substr(pair.size() / 2);
             const std::size_t at = line.find(first);
             ASSERT_NE(at, std::string_view::npos) << pair << " " << line;
             ASSERT_NE(line.find(second, at + first.size()), std::string_view::npos) << pair << " " << line;
-        }
-        if (pair == "思远") {
-            for (const ClassicalSource& source : index.SourcesOf(pair))
-                EXPECT_EQ(source.line.find("不远"), std::string_view::npos);
+            for (std::string_view negation : {"不远", "弗", "毋"}) ASSERT_EQ(line.find(negation), std::string_view::npos);
+            ASSERT_FALSE(source.book.empty()) << line;
+            if (source.book == "楚辞") {
+                ASSERT_FALSE(source.author.empty()) << line;
+            }
         }
     }
+}
+
+TEST(CarriedSourceIndex, QuotesTheLineAParentWouldQuote) {
+    const ClassicalSourceIndex& index = CarriedSourceIndex();
+    ASSERT_FALSE(index.SourcesOf("修远").empty());
+    EXPECT_EQ(index.SourcesOf("修远").front(),
+              (ClassicalSource{"路曼曼（或漫漫）其修远兮，吾将上下而求索。", "屈原", "楚辞·离骚", "楚辞"}));
+    ASSERT_FALSE(index.SourcesOf("浩然").empty());
+    EXPECT_EQ(index.SourcesOf("浩然").front().book, "孟子");
+    for (const ClassicalSource& source : index.SourcesOf("致远"))
+        EXPECT_EQ(source.line.find("致远恐泥"), std::string_view::npos);
+    for (const ClassicalSource& source : index.SourcesOf("乐江")) EXPECT_NE(source.work, "楚辞·九章·哀郢");
+    // Parts of people's names in 论语 are no sources: 公孙朝 and 仲尼, 冉求.
+    EXPECT_TRUE(index.SourcesOf("朝仲").empty());
+    EXPECT_TRUE(index.SourcesOf("勇冉").empty());
+    EXPECT_EQ(index.SourcesOf("子衿").front().line, "青青子衿，悠悠我心。");
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"八字：己巳 丙子 丙寅 辛卯\r\n", kBlue},
         {"五行：土,火,火,水,火,木,金,木,\r\n", kBlue},
         {"纳音：大林木 涧下水 炉中火 松柏木\r\n", kBlue},
+        {"日主：丙火（偏弱，扶 3.5 / 8）\r\n", kBlue},
+        {"十神：年干 己 伤官　月干 丙 比肩　时干 辛 正财\r\n", kBlue},
+        {"藏干：巳（丙 庚 戊）　子（癸）　寅（甲 丙 戊）　卯（乙）\r\n", kBlue},
         {"名字音韵：zhāng—wěi\r\n", kBlue},
         {"声调：zhāng 阴平，wěi 上声（平仄）\r\n", kBlue},
         {"名字笔画：11—11\r\n", kBlue},
@@ -65,34 +68,39 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"五行： 土,火,火,水,火,木,金,木,\r\n", kBlue},
         {"五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个\r\n", kBlue},
         {"五行缺：\r\n", kBlue},
-        {"此喜用神：生辰八字不缺\r\n", kBlue},
+        {"生辰八字不缺\r\n", kBlue},
+        {"喜用神：木、火（扶抑法）\r\n", kBlue},
+        {"忌神：水\r\n", kBlue},
+        {"按扶抑法简算，未论调候与格局\r\n", kBlue},
+        {"名字五行与喜用神：部分相合\r\n", kBlue},
         {"五格：天格(12) 人格(22) 地格(12) 外格(2) 总格(22)\r\n", kBlue},
-        {"三才：天才(12)→人才(12)→地才(12)\r\n\r\n\r\n", kBlue},
+        {"三才：天才(12 木)→人才(22 木)→地才(12 木)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 34u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 22), basics);
+    ASSERT_EQ(report.lines.size(), 41u);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 29), basics);
 
     const char* explained[] = {"天格：",       "第12数理(凶)", "人格：",       "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：",       "第22数理(凶)", "外格：",       "第2数理(凶)"};
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[22 + i].text.rfind(explained[i], 0), 0u) << report.lines[22 + i].text;
+        EXPECT_EQ(report.lines[29 + i].text.rfind(explained[i], 0), 0u) << report.lines[29 + i].text;
     }
-    EXPECT_EQ(report.lines[32], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[39], (ColouredLine{Heading("星座解释"), kMagenta}));
     // The star sign of the birthday.
-    EXPECT_EQ(report.lines[33], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines[40], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
-TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndSkipsItsMiddleInTheEarthGrid) {
+TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndCountsItsMiddleInTheEarthGrid) {
     EvaluationReport report = BuildEvaluationReport(Request("张", "书伟嘉"));
     std::vector<std::string> texts = Texts(report);
-    ASSERT_EQ(texts.size(), 30u);
+    ASSERT_EQ(texts.size(), 37u);
     EXPECT_EQ(texts[9], "纳音：大林木 涧下水 炉中火 松柏木\r\n");
     // The tones stand for names of every length.
-    EXPECT_EQ(texts[10], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
-    EXPECT_EQ(texts[11], "五行： 土,火,火,水,火,木,金,木,\r\n");
-    // 书 10, 伟 11 and 嘉 14 strokes: the middle character makes the outer grid only.
-    EXPECT_EQ(texts[15], "五格：天格(12) 人格(21) 地格(24) 外格(12) 总格(35)\r\n");
+    EXPECT_EQ(texts[13], "声调：zhāng 阴平，shū 阴平，wěi 上声，jiā 阴平（平平仄平）\r\n");
+    EXPECT_EQ(texts[14], "五行： 土,火,火,水,火,木,金,木,\r\n");
+    // 张 11, 书 10, 伟 11, 嘉 14: 地格 and 总格 count every character, 外格 is
+    // 天格 + 地格 − 人格 (嘉 + 伟 + 1).
+    EXPECT_EQ(texts[22], "五格：天格(12) 人格(21) 地格(35) 外格(26) 总格(46)\r\n");
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
@@ -100,29 +108,29 @@ TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid
     std::vector<std::string> texts = Texts(report);
     EXPECT_EQ(texts[2], "姓名：欧阳明\r\n");
     EXPECT_EQ(texts[3], "姓名（繁体）：歐陽明\r\n");
-    EXPECT_EQ(texts[10], "名字音韵：ōuyáng—míng\r\n");
-    EXPECT_EQ(texts[11], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
-    EXPECT_EQ(texts[12], "名字笔画：15-17—8\r\n");
-    EXPECT_EQ(texts[13], "名字五行：土-土—水\r\n");
-    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; a
-    // one-character given name has the outer grid 2.
-    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(2) 总格(40)\r\n");
+    EXPECT_EQ(texts[13], "名字音韵：ōuyáng—míng\r\n");
+    EXPECT_EQ(texts[14], "声调：ōu 阴平，yáng 阳平，míng 阳平（平平平）\r\n");
+    EXPECT_EQ(texts[15], "名字笔画：15-17—8\r\n");
+    EXPECT_EQ(texts[16], "名字五行：土-土—水\r\n");
+    // 欧 15, 阳 17, 明 8: the surname's strokes add up in the total grid; the
+    // outer grid of a compound surname and a one-character given name is 欧 + 1.
+    const auto grids = std::find(texts.begin(), texts.end(), "五格：天格(32) 人格(25) 地格(9) 外格(16) 总格(40)\r\n");
     ASSERT_NE(grids, texts.end());
-    EXPECT_EQ(grids[1], "三才：天才(32)→人才(15)→地才(9)\r\n\r\n\r\n");
+    EXPECT_EQ(grids[1], "三才：天才(32 木)→人才(25 土)→地才(9 水)\r\n\r\n\r\n");
 }
 
-TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegistrationMayRefuse) {
+TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegistrationMayRefuseFirst) {
     struct Case {
         const char* given;
-        std::vector<ColouredLine> lines;  // those after 名字五行
+        const char* meanings;
+        const char* note;  // "" for none
     };
     const Case cases[] = {
-        {"浩然", {{"字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", kBlue}}},
+        {"浩然", "字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", ""},
         // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
-        {"䶮", {{"字义：䶮：（暂无释义）\r\n", kBlue}, {"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}}},
-        {"浩囍",
-         {{"字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n", kBlue},
-          {"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}}},
+        {"䶮", "字义：䶮：（暂无释义）\r\n", "用字提示：䶮 为三级字，部分系统可能无法录入\r\n"},
+        {"浩囍", "字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n",
+         "用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n"},
     };
     for (const Case& c : cases) {
         const EvaluationReport report = BuildEvaluationReport(Request("刘", c.given));
@@ -130,13 +138,16 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndNotesOnCharactersRegi
             return line.text.starts_with("名字五行：");
         });
         ASSERT_NE(elements, report.lines.end()) << c.given;
-        EXPECT_EQ(std::vector<ColouredLine>(elements + 1, elements + 1 + c.lines.size()), c.lines) << c.given;
-        // Then the sound lines that have something to say, then the chart's elements.
-        auto next = elements + 1 + static_cast<std::ptrdiff_t>(c.lines.size());
-        while (next->text.starts_with("音律提示：") || next->text.starts_with("谐音提示：") ||
-               next->text.starts_with("多音字提示：") || next->text.starts_with("出处：")) {
-            ++next;
+        EXPECT_EQ(elements[1], (ColouredLine{c.meanings, kBlue})) << c.given;
+        // The note stands in red right under the score line.
+        if (*c.note != '\0') {
+            EXPECT_EQ(report.lines[1], (ColouredLine{c.note, kRed})) << c.given;
+        } else {
+            EXPECT_FALSE(report.lines[1].text.starts_with("用字提示：")) << c.given;
         }
+        // Then the sound notes that have something to say, then the chart's elements.
+        auto next = elements + 2;
+        while (next->text.starts_with("音律提示：") || next->text.starts_with("出处：")) ++next;
         EXPECT_TRUE(next->text.starts_with("五行： ")) << c.given;
     }
 }
@@ -160,17 +171,17 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
         std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
         ASSERT_GE(texts.size(), 19u);
         EXPECT_EQ(texts[3], c.written) << c.surname;
-        EXPECT_EQ(texts[10], c.sound) << c.surname;
-        EXPECT_EQ(texts[12], c.strokes) << c.surname;
-        EXPECT_EQ(texts[13], c.elements) << c.surname;
+        EXPECT_EQ(texts[13], c.sound) << c.surname;
+        EXPECT_EQ(texts[15], c.strokes) << c.surname;
+        EXPECT_EQ(texts[16], c.elements) << c.surname;
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.grids), texts.end()) << c.surname;
     }
 }
 
 // The tones read a polyphonic surname as the family does: 曾 zēng, 单 shàn.
 TEST(EvaluationReport, TheToneLineReadsTheSurnameAsAFamilyName) {
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("曾", "浩")))[11], "声调：zēng 阴平，hào 去声（平仄）\r\n");
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("单", "明")))[11], "声调：shàn 去声，míng 阳平（仄平）\r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("曾", "浩")))[14], "声调：zēng 阴平，hào 去声（平仄）\r\n");
+    EXPECT_EQ(Texts(BuildEvaluationReport(Request("单", "明")))[14], "声调：shàn 去声，míng 阳平（仄平）\r\n");
 }
 
 // Every number of the stroke line is the count the grids are built from.
@@ -185,9 +196,12 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
             const std::string& surname = surnames[i];
             const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
             const EvaluationReport report = BuildEvaluationReport(Request(surname, first + second));
-            std::vector<std::string> texts = Texts(report);
-            const std::vector<std::string> parts = text::Split(texts[12].substr(std::string("名字笔画：").size()), "—");
-            ASSERT_EQ(parts.size(), 3u) << texts[12];
+            const std::vector<std::string> texts = Texts(report);
+            const auto strokes = std::find_if(texts.begin(), texts.end(),
+                                              [](const std::string& line) { return line.starts_with("名字笔画："); });
+            ASSERT_NE(strokes, texts.end()) << surname << first << second;
+            const std::vector<std::string> parts = text::Split(strokes->substr(std::string("名字笔画：").size()), "—");
+            ASSERT_EQ(parts.size(), 3u) << *strokes;
             std::vector<int> surnameCounts;
             for (const std::string& count : text::Split(parts[0], "-")) surnameCounts.push_back(std::stoi(count));
             const int g1 = std::stoi(parts[1]), g2 = std::stoi(parts[2]);
@@ -206,31 +220,44 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
 }
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
-    // The calendar begins on 19 February 1901.
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {1901, 1, 1, 0, 0}));
+    // The calendar ends with 2150.
+    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {2151, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
     std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
                                       "八字：   \r\n",  "五行：\r\n", "纳音：\r\n"};
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
-                                        "五行缺：金  木  水  火  土  \r\n", "此喜用神为:金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 19), balance);
+                                        "五行缺：金  木  水  火  土  \r\n"};
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 18), balance);
+    // Without pillars there is no day master to speak of.
+    EXPECT_TRUE(texts[18].starts_with("五格：")) << texts[18];
 }
 
-TEST(EvaluationReport, ListsTheLackingElementsAsTheFavourableOnesAndALeapMonth) {
+TEST(EvaluationReport, TheFavourableElementsFollowTheLackingOnesAndALeapMonth) {
+    // 壬辰 戊申 戊子 癸丑: 戊土 with 戊 1, 辰 丑 0.6 each and 申's 戊 0.1 × 2 is 身弱;
+    // 水 is the most of 金 水 木.
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[17], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[18], "此喜用神为:木  火  \r\n");
+    EXPECT_EQ(texts[20], "五行缺：木  火  \r\n");
+    EXPECT_EQ(texts[21], "喜用神：火、土（扶抑法）\r\n");
+    EXPECT_EQ(texts[22], "忌神：水\r\n");
+    // 伟 carries 土.
+    EXPECT_EQ(texts[24], "名字五行与喜用神：相合\r\n");
     EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
               "农历日期：2020年闰4月10日\r\n");
 }
 
-TEST(EvaluationReport, TonesFollowTheSoundLineAndWarningsTheCharacterLines) {
-    const std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("范", "统")));
-    EXPECT_EQ(texts[10], "名字音韵：fàn—tǒng\r\n");
-    EXPECT_EQ(texts[11], "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
-    EXPECT_EQ(texts[13], "名字五行：水—火\r\n");
-    EXPECT_EQ(texts[15], "谐音提示：范统 ≈ 饭桶（贬义）\r\n");
+TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
+    const EvaluationReport fanTong = BuildEvaluationReport(Request("范", "统"));
+    EXPECT_TRUE(fanTong.lines[0].text.starts_with("名字总分（仅供参考）："));
+    EXPECT_EQ(fanTong.lines[1], (ColouredLine{"谐音提示：范统 ≈ 饭桶（贬义）\r\n", kRed}));
+    EXPECT_EQ(fanTong.lines[2].text, "----------------------基本信息--------------------------------\r\n");
+    EXPECT_EQ(fanTong.lines[14].text, "名字音韵：fàn—tǒng\r\n");
+    EXPECT_EQ(fanTong.lines[15].text, "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
+
+    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐䶮"));
+    EXPECT_EQ(zhangLe.lines[1], (ColouredLine{"多音字提示：乐（yuè / lè）\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—yǎn\r\n");
 }
 
 struct ScoreCase {

@@ -13,24 +13,16 @@ TEST(GridLine, ListsOuterBeforeTotalInBlue) {
     EXPECT_EQ(GridLine(grids), (ColouredLine{"五格：天格(12) 人格(18) 地格(7) 外格(2) 总格(-1)\r\n", kBlue}));
 }
 
-struct TalentCase {
-    int person, talent;
-};
-
-class PersonTalentOf : public ::testing::TestWithParam<TalentCase> {};
-
-TEST_P(PersonTalentOf, SubtractsTenFromTwoCharacterNumbersOnly) {
-    EXPECT_EQ(PersonTalent(GetParam().person), GetParam().talent);
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, PersonTalentOf,
-                         ::testing::Values(TalentCase{9, 9}, TalentCase{10, 0}, TalentCase{25, 15}, TalentCase{99, 89},
-                                           TalentCase{105, 105}, TalentCase{-1, -11}, TalentCase{-10, -10},
-                                           TalentCase{0, 0}));
-
-TEST(TalentLine, ShowsHeavenPersonTalentAndEarthWithThreeBreaks) {
-    FiveGrids grids{.heaven = 12, .person = 25, .earth = 7, .outer = 2, .total = 30};
-    EXPECT_EQ(TalentLine(grids), (ColouredLine{"三才：天才(12)→人才(15)→地才(7)\r\n\r\n\r\n", kBlue}));
+TEST(TalentLine, ShowsEachTalentAsItsGridWithTheElementOfItsLastDigit) {
+    const struct {
+        FiveGrids grids;
+        const char* line;
+    } cases[] = {
+        {{.heaven = 12, .person = 20, .earth = 26}, "三才：天才(12 木)→人才(20 水)→地才(26 土)\r\n\r\n\r\n"},
+        {{.heaven = 3, .person = 10, .earth = 7}, "三才：天才(3 火)→人才(10 水)→地才(7 金)\r\n\r\n\r\n"},
+        {{.heaven = 34, .person = 98, .earth = -1}, "三才：天才(34 火)→人才(98 金)→地才(-1 木)\r\n\r\n\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TalentLine(c.grids), (ColouredLine{c.line, kBlue}));
 }
 
 TEST(GridExplanation, IntroducesInRedAndQuotesTheNumberInBlue) {
@@ -42,9 +34,9 @@ TEST(GridExplanation, IntroducesInRedAndQuotesTheNumberInBlue) {
     EXPECT_EQ(paragraph.colour, kBlue);
 }
 
-TEST(GridExplanation, NumbersOutsideTheTableLeaveEveryFieldEmpty) {
+TEST(GridExplanation, NumbersBelowOneLeaveEveryFieldEmpty) {
     const std::string empty = "()\r\n基业：\r\n家庭：\r\n健康：\r\n含义\r\n\r\n";
-    for (int number : {82, 0, -1}) {
+    for (int number : {0, -1}) {
         auto [introduction, paragraph] = GridExplanation(ExplainedGrid::Outer, number);
         EXPECT_EQ(introduction.text, "外格：主管命运之灵力。\r\n\r\n");
         EXPECT_EQ(paragraph.text, empty) << number;
@@ -62,7 +54,7 @@ TEST(GridExplanations, ExplainTotalBeforeOuterAndRepeatEqualNumbers) {
         EXPECT_EQ(lines[2 * i + 1].colour, kBlue);
     }
     EXPECT_EQ(lines[1].text, lines[3].text);
-    EXPECT_EQ(lines[7].text.rfind("()\r\n", 0), 0u);
+    EXPECT_EQ(lines[7].text.rfind("第2数理(凶)\r\n", 0), 0u) << "82 reads the row of 2";
     EXPECT_EQ(lines[9].text.rfind("第81数理(吉)\r\n", 0), 0u);
 }
 

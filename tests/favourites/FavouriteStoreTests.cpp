@@ -6,8 +6,14 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 
+#include "../SmallDisk.h"
 #include "favourites/FavouriteStore.h"
 
 namespace velorin {
@@ -36,6 +42,25 @@ QString PragmaOf(const QString& path, const char* pragma) {
     return value;
 }
 
+using Missing = FavouriteStore::Missing;
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets pragmas or runs statements on the file as another program would.
+void SetPragma(const QString& path, const QString& statements) {
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "pragma-writer");
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        for (const QString& statement : statements.split(';'))
+            EXPECT_TRUE(QSqlQuery(database).exec(statement.startsWith("user_") ? "PRAGMA " + statement : statement));
+    }
+    QSqlDatabase::removeDatabase("pragma-writer");
+}
+
 class FavouriteStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -45,7 +70,7 @@ protected:
 TEST_F(FavouriteStoreTest, KeepsEveryFieldAcrossReopeningInTheOrderAdded) {
     {
         FavouriteStore::Opening opening = FavouriteStore::Open(path);
-        ASSERT_TRUE(opening.store) << opening.error.toStdString();
+        ASSERT_TRUE(opening.store) << opening.message.toStdString();
         EXPECT_TRUE(opening.setAsidePath.isEmpty());
         Favourite first = MakeFavourite("德华", "奶奶喜欢, \"大气\"");
         Favourite second = MakeFavourite("德明");
@@ -88,12 +113,12 @@ TEST_F(FavouriteStoreTest, RemovesByIdOrFullNameAndEditsNotes) {
     Favourite a = MakeFavourite("浩然"), b = MakeFavourite("浩"), c = MakeFavourite("然");
     for (Favourite* favourite : {&a, &b, &c}) store->Add(*favourite);
 
-    EXPECT_TRUE(store->SetNote(b.id, "新备注"));
+    EXPECT_EQ(store->SetNote(b.id, "新备注"), FavouriteStore::Change::Done);
     EXPECT_EQ(store->Find(b.id)->note, "新备注");
-    EXPECT_FALSE(store->SetNote(9999, "nobody"));
+    EXPECT_EQ(store->SetNote(9999, "nobody"), FavouriteStore::Change::NotThere);
 
-    EXPECT_TRUE(store->Remove(a.id));
-    EXPECT_FALSE(store->Remove(a.id));
+    EXPECT_EQ(store->Remove(a.id), FavouriteStore::Change::Done);
+    EXPECT_EQ(store->Remove(a.id), FavouriteStore::Change::NotThere);
     EXPECT_EQ(store->RemoveByName("张浩"), 1);
     EXPECT_EQ(store->RemoveByName("张浩"), 0);
     ASSERT_EQ(store->All().size(), 1u);
@@ -107,7 +132,7 @@ TEST_F(FavouriteStoreTest, CarriesItsSchemaVersionAndRunsInWalMode) {
     EXPECT_EQ(PragmaOf(path, "journal_mode"), "wal");
 }
 
-TEST_F(FavouriteStoreTest, AnUnusableFileIsSetAsideUntouchedAndAFreshStoreMade) {
+TEST_F(FavouriteStoreTest, OnlyADamagedFileIsSetAsideUntouchedAndAFreshStoreMade) {
     struct Case {
         const char* what;
         std::function<void(const QString&)> make;
@@ -130,30 +155,20 @@ TEST_F(FavouriteStoreTest, AnUnusableFileIsSetAsideUntouchedAndAFreshStoreMade) 
              file.seek(100);  // past the header: the first page's b-tree
              file.write(QByteArray(3000, '\x7f'));
          }},
-        {"a newer schema",
-         [](const QString& at) {
-             { auto store = FavouriteStore::Open(at).store; }
-             QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
-             database.setDatabaseName(at);
-             ASSERT_TRUE(database.open());
-             QSqlQuery(database).exec("PRAGMA user_version=99");
-             database.close();
-         }},
-        {"a folder", [](const QString& at) { QDir().mkpath(at); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir caseFolder;
         const QString at = caseFolder.filePath("favourites.sqlite");
         c.make(at);
-        QSqlDatabase::removeDatabase("newer");
         QByteArray before;
         if (QFile file(at); file.open(QIODevice::ReadOnly)) before = file.readAll();
 
         FavouriteStore::Opening opening = FavouriteStore::Open(at);
-        ASSERT_TRUE(opening.store) << opening.error.toStdString();
+        ASSERT_TRUE(opening.store) << opening.message.toStdString();
         ASSERT_FALSE(opening.setAsidePath.isEmpty());
-        EXPECT_TRUE(QFileInfo::exists(opening.setAsidePath));
+        EXPECT_EQ(opening.message, QStringLiteral("收藏文件已损坏，已改名保留为：\n%1\n并在原处新建了一个空的收藏文件：\n%2")
+                                       .arg(opening.setAsidePath, at));
         if (QFile file(opening.setAsidePath); file.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(file.readAll(), before);
         }
@@ -161,6 +176,181 @@ TEST_F(FavouriteStoreTest, AnUnusableFileIsSetAsideUntouchedAndAFreshStoreMade) 
         Favourite favourite = MakeFavourite("浩然");
         EXPECT_EQ(opening.store->Add(favourite), FavouriteStore::Addition::Added);
     }
+}
+
+// The names in the store's folder: nothing is renamed, nothing made.
+QStringList FolderNames(const QString& path) { return QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot); }
+
+TEST_F(FavouriteStoreTest, AFileThatIsNotDamagedIsNeverRenamedOrChanged) {
+    QTemporaryDir caseFolder;
+    const QString at = caseFolder.filePath("favourites.sqlite");
+    const QString target = caseFolder.filePath("elsewhere.sqlite");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+        Missing missing = Missing::Create;
+    };
+    const Case cases[] = {
+        {"a newer schema",
+         [&] {
+             {
+                 auto store = FavouriteStore::Open(at).store;
+                 Favourite favourite = MakeFavourite("浩然");
+                 store->Add(favourite);
+             }
+             SetPragma(at, "user_version=99");
+         },
+         "收藏文件来自更新版本的程序，请升级后使用：" + at},
+        {"a folder", [&] { QDir().mkpath(at); }, "无法打开收藏文件：" + at + "（不是普通文件）"},
+        {"another program's SQLite file",
+         [&] { SetPragma(at, "user_version=0; CREATE TABLE accounts (id INTEGER)"); },
+         "无法打开收藏文件：" + at + "（不是收藏文件）"},
+        {"a symbolic link to another file",
+         [&] {
+             SetPragma(target, "user_version=0");
+             QFile::link(target, at);
+         },
+         "收藏文件是符号链接，为安全起见没有打开：" + at},
+        {"a symbolic link to a device",
+         [&] { QFile::link("/dev/null", at); },
+         "收藏文件是符号链接，为安全起见没有打开：" + at},
+        {"a planted link beside it",
+         [&] {
+             { auto store = FavouriteStore::Open(at).store; }
+             QFile::remove(at + "-wal");
+             QFile::link(target, at + "-wal");
+         },
+         "收藏文件旁有符号链接，为安全起见没有打开：" + at},
+        {"missing where it must be there", [] {}, "收藏文件不存在：" + at, Missing::Refuse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const QStringList names = FolderNames(at);
+        const QByteArray before = Bytes(at), targetBefore = Bytes(target);
+        FavouriteStore::Opening opening = FavouriteStore::Open(at, c.missing);
+        EXPECT_FALSE(opening.store);
+        EXPECT_TRUE(opening.setAsidePath.isEmpty());
+        EXPECT_EQ(opening.message, c.message);
+        EXPECT_EQ(FolderNames(at), names);
+        EXPECT_EQ(Bytes(at), before);
+        EXPECT_EQ(Bytes(target), targetBefore);
+        opening.store.reset();
+        for (const QString& name : QDir(caseFolder.path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString path = caseFolder.filePath(name);
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir(path).removeRecursively(); else QFile::remove(path);
+        }
+    }
+    struct stat device {};
+    ASSERT_EQ(stat("/dev/null", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+    EXPECT_FALSE(QFileInfo::exists("/dev/null-journal"));
+}
+
+TEST_F(FavouriteStoreTest, ALockHeldByAnotherProgramLeavesTheStoreReadableButUnchanged) {
+    {
+        auto store = FavouriteStore::Open(path).store;
+        Favourite favourite = MakeFavourite("浩然");
+        store->Add(favourite);
+    }
+    {
+        // Another program writing to the file for longer than the store waits.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec("BEGIN IMMEDIATE");
+
+        FavouriteStore::Opening opening = FavouriteStore::Open(path);
+        ASSERT_TRUE(opening.store);
+        EXPECT_TRUE(opening.setAsidePath.isEmpty());
+        EXPECT_EQ(opening.message, "收藏文件只能查看，不能修改：" + path + "（收藏文件正被其他程序使用）");
+        EXPECT_EQ(opening.store->ReadOnlyReason(), "收藏文件正被其他程序使用");
+        ASSERT_EQ(opening.store->All().size(), 1u);
+        Favourite favourite = MakeFavourite("德明");
+        EXPECT_EQ(opening.store->Add(favourite), FavouriteStore::Addition::Failed);
+        EXPECT_EQ(opening.store->RemoveByName("张浩然"), std::nullopt);
+        EXPECT_EQ(StoreFailureMessage("无法删除收藏", *opening.store),
+                  "无法删除收藏：" + path + "（收藏文件正被其他程序使用）");
+        QSqlQuery(other).exec("ROLLBACK");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other-writer");
+    EXPECT_EQ(FavouriteStore::Open(path).store->All().size(), 1u);
+}
+
+// Programs creating the store at the same moment: each waits for the one
+// that makes the schema, none finds the file half made.
+TEST(FavouriteStoreCreation, FourProgramsAtOnceKeepEveryRowAndRenameNothing) {
+    constexpr int kRounds = 100, kPrograms = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir folder;
+        const QString at = folder.filePath("data/favourites.sqlite");
+        pid_t programs[kPrograms];
+        for (int i = 0; i < kPrograms; ++i) {
+            programs[i] = fork();
+            if (programs[i] != 0) continue;
+            int result = 0;
+            {
+                FavouriteStore::Opening opening = FavouriteStore::Open(at);
+                Favourite favourite = MakeFavourite("明" + std::to_string(i));
+                if (!opening.store || !opening.message.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", opening.message.toUtf8().constData());
+                    result = 1;
+                }
+                else if (opening.store->Add(favourite) != FavouriteStore::Addition::Added) result = 2;
+            }
+            _exit(result);
+        }
+        int statuses[kPrograms];
+        for (int i = 0; i < kPrograms; ++i) waitpid(programs[i], &statuses[i], 0);
+        for (int i = 0; i < kPrograms; ++i) {
+            ASSERT_TRUE(WIFEXITED(statuses[i])) << "round " << round;
+            ASSERT_EQ(WEXITSTATUS(statuses[i]), 0) << "round " << round << ", program " << i;
+        }
+        ASSERT_EQ(FavouriteStore::Open(at).store->All().size(), std::size_t{kPrograms}) << "round " << round;
+        ASSERT_EQ(FolderNames(at).filter("unusable"), QStringList()) << "round " << round;
+    }
+}
+
+TEST(FavouriteStoreOnAFullDisk, FailsWithTheReasonAndKeepsEveryRow) {
+    SmallDisk disk(512);
+    if (!disk.Mounted()) GTEST_SKIP() << "a small disk needs root";
+    const QString at = QString::fromStdString(disk.Path("favourites.sqlite"));
+    {
+        auto store = FavouriteStore::Open(at).store;
+        Favourite favourite = MakeFavourite("浩然");
+        ASSERT_EQ(store->Add(favourite), FavouriteStore::Addition::Added);
+    }
+    disk.Fill(64 * 1024);  // room to open the store, not to add much
+    std::size_t kept = 1;
+    {
+        FavouriteStore::Opening opening = FavouriteStore::Open(at);
+        ASSERT_TRUE(opening.store) << opening.message.toStdString();
+        EXPECT_TRUE(opening.setAsidePath.isEmpty());
+        FavouriteStore::Addition added = FavouriteStore::Addition::Added;
+        for (int i = 0; i < 200 && added == FavouriteStore::Addition::Added; ++i) {
+            Favourite favourite = MakeFavourite("明" + std::to_string(i), std::string(4000, 'n'));
+            added = opening.store->Add(favourite);
+            kept += added == FavouriteStore::Addition::Added;
+        }
+        EXPECT_EQ(added, FavouriteStore::Addition::Failed);
+        EXPECT_EQ(opening.store->LastError(), "磁盘已满");
+    }
+    // Without any room no new store can be made, and nothing is set aside.
+    disk.Fill();
+    FavouriteStore::Opening opening = FavouriteStore::Open(QString::fromStdString(disk.Path("new.sqlite")));
+    EXPECT_FALSE(opening.store);
+    EXPECT_TRUE(opening.setAsidePath.isEmpty());
+    EXPECT_TRUE(opening.message.endsWith("（磁盘已满）")) << opening.message.toStdString();
+    EXPECT_EQ(FavouriteStore::Open(at).store->All().size(), kept);
+    QFile::remove(QString::fromStdString(disk.Path(".filler")));
+    auto store = FavouriteStore::Open(at).store;
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->All().size(), kept);
+    EXPECT_EQ(store->All().front().name.givenName, "浩然");
+    for (const QString& name : QDir(QFileInfo(at).absolutePath()).entryList(QDir::Files))
+        EXPECT_FALSE(name.contains("unusable")) << name.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The command line's birth date, and the chart of a date it accepts (empty
-// before the calendar's first day, 19 February 1901, which the check lets pass).
+// The command line's birth date, and the chart of a date it accepts: the
+// check lets through only moments the calendar covers, to the minute.
 #include "FuzzInput.h"
 #include "birthchart/Calendar.h"
 #include "cli/BirthOption.h"
@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reading.date) return 0;
     fuzz::Expect(IsValidBirthDate(*reading.date));
     fuzz::Expect(cli::ReadBirthDate(cli::BirthOptionText(*reading.date)).date == reading.date);
-    FourPillarsOf(MomentOf(*reading.date));
+    fuzz::Expect(FourPillarsOf(MomentOf(*reading.date)).has_value());
     return 0;
 }

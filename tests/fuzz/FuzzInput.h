@@ -23,6 +23,12 @@ public:
     }
 
     std::string_view Bytes() const { return bytes_; }
+    std::size_t FieldCount() const { return fields_.size(); }
+    // Everything from field `first` on, line breaks included.
+    std::string_view Rest(std::size_t first) const {
+        if (first >= fields_.size()) return {};
+        return bytes_.substr(static_cast<std::size_t>(fields_[first].data() - bytes_.data()));
+    }
     // Field `index` (from 0), empty when the input has fewer lines.
     std::string_view Text(std::size_t index) const {
         return index < fields_.size() ? fields_[index] : std::string_view();

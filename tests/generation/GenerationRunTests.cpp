@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <new>
 #include <set>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
+#include "lookups/NameInput.h"
 #include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
@@ -141,8 +144,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "德",
          "张",
          "女",
-         {1900, 5, 5, 5, 0},
-         std::string(kBirthDateMessage),
+         {1849, 5, 5, 5, 0},
+         std::string(kBirthYearRangeMessage),
          date,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), date, false},
@@ -259,7 +262,8 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     GenerationStart start = StartGeneration(request);
     ASSERT_FALSE(start.message);
     EXPECT_EQ(start.run.surname, "张");
-    EXPECT_EQ(start.run.fixedCharacter, " 德");
+    // Blanks typed around the fixed character are not part of the names.
+    EXPECT_EQ(start.run.fixedCharacter, "德");
     ASSERT_EQ(start.run.library.size(), 2u);
     EXPECT_EQ(start.run.library[0], "浩");
     EXPECT_EQ(start.run.library[1], "然");
@@ -456,15 +460,22 @@ TEST(GenerationRun, TheSameSeedMakesTheSameNames) {
 }
 
 TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
-    std::vector<std::string> library;
-    for (int i = 0; i < 40000; ++i) library.push_back("e" + std::to_string(i) + ",");
+    // 40,000 entries: one character of the tables each, then two.
+    std::vector<std::string> entries;
+    for (char32_t c = U'\u4E00'; entries.size() < 200; ++c)
+        if (IsTableCodePoint(c))  // three bytes of UTF-8 each
+            entries.push_back({static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                               static_cast<char>(0x80 | (c & 0x3F))});
+    for (std::size_t i = 0; entries.size() < 40000; ++i) entries.push_back(entries[i / 200] + entries[i % 200]);
+    const PreparedRun run = FixtureRun(entries, 2000);
+    ASSERT_EQ(run.library.size(), 40000u);
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t i = 0; i < run.library.size(); ++i) indexOf.emplace(run.library[i], i);
     RecordingControls controls;
     controls.settings.givenCount = 1;
-    GenerateNames(FixtureRun(library, 2000), controls);
+    GenerateNames(run, controls);
     bool beyond15Bits = false;
-    for (const auto& name : controls.listed) {
-        beyond15Bits |= std::stoi(name.givenName.substr(1)) >= 32768;
-    }
+    for (const auto& name : controls.listed) beyond15Bits |= indexOf.at(name.givenName) >= 32768;
     EXPECT_TRUE(beyond15Bits);
 }
 
@@ -561,4 +572,46 @@ TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
     avoiding.settings.givenCount = 1;
     GenerateNames(run, avoiding);
     EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"伟"});
+}
+
+// Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries
+// 水, 轩 木, 思 and 然 金, 伟 and 宇 土.
+TEST(GenerationRun, FavourableOnlyKeepsNamesWithAFavourableElementAndNoUnfavourableOne) {
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "男";
+    request.birthDate = {2020, 6, 1, 10, 0};
+    request.favourableOnly = true;
+    LibraryFolder folder;
+    folder.Write("zm.fne", {"浩", "轩", "思", "然", "伟", "宇"});
+    request.libraryFolders = {folder.Path()};
+    request.seed = 7;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_FALSE(start.message);
+    ASSERT_TRUE(start.run.favourableFor.has_value());
+
+    RecordingControls favourable;
+    GenerateNames(start.run, favourable);
+    // Of the 36 two-character names, those of 浩 轩 伟 宇 with 浩 or 轩 in them.
+    std::set<std::string> expected;
+    for (const char* first : {"浩", "轩", "伟", "宇"}) {
+        for (const char* second : {"浩", "轩", "伟", "宇"}) {
+            const std::string given = std::string(first) + second;
+            if (given.find("浩") != std::string::npos || given.find("轩") != std::string::npos) expected.insert(given);
+        }
+    }
+    EXPECT_EQ(favourable.Givens(), expected);
+
+    PreparedRun unfiltered = start.run;
+    unfiltered.favourableFor.reset();
+    RecordingControls plain;
+    GenerateNames(unfiltered, plain);
+    EXPECT_EQ(plain.Givens().size(), 36u);
+    // The score of a kept name is what it is without the filter.
+    for (const auto& name : favourable.listed) {
+        const auto same = std::find_if(plain.listed.begin(), plain.listed.end(),
+                                       [&](const auto& other) { return other.givenName == name.givenName; });
+        ASSERT_NE(same, plain.listed.end());
+        EXPECT_EQ(same->score, name.score) << name.givenName;
+    }
 }

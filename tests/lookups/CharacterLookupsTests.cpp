@@ -40,10 +40,18 @@ TEST(GridStrokeCount, CountsTheRadicalInFullThroughTheTraditionalForm) {
         {"万", 15},
         {"萬", 15},
         {"䶮", 20},
-        // a given-name character takes OpenCC's first traditional form
+        // a given-name character takes OpenCC's first traditional form, or
+        // the form its meaning in a name asks for
         {"余", 16},
-        {"于", 8},
         {"范", 15},
+        {"于", 3},
+        {"征", 8},
+        {"冲", 8},
+        {"郁", 13},
+        // a Kangxi radical counts as the dictionary counts it (廴 3, 鬼 10)
+        {"建", 9},
+        {"魏", 18},
+        {"鼎", 13},
         // never below the written count where radical and residual undercount
         {"斌", 12},
         {"泰", 10},

@@ -18,8 +18,8 @@ TEST(CyclePair, NumbersStemsAndBranchesReadBack) {
     for (int j = 1; j <= 60; ++j) {
         const CyclePair pair = *CyclePair::Numbered(j);
         EXPECT_EQ(CyclePair::Named(pair.Name()), pair);
-        EXPECT_EQ(pair.Stem(), (j - 1) % 10);
-        EXPECT_EQ(pair.Branch(), (j - 1) % 12);
+        EXPECT_EQ(IndexOf(pair.Stem()), (j - 1) % 10);
+        EXPECT_EQ(IndexOf(pair.Branch()), (j - 1) % 12);
         EXPECT_EQ(CyclePair::AfterSteps(j - 1 + 60 * 7), pair);
         EXPECT_EQ(CyclePair::AfterSteps(j - 1 - 60 * 7), pair);
     }
@@ -30,8 +30,8 @@ TEST(CyclePair, ElementsOfEachStemAndBranch) {
     const char* branchElements[] = {"水", "土", "木", "木", "土", "火", "火", "土", "金", "金", "土", "水"};
     for (int j = 1; j <= 60; ++j) {
         const CyclePair pair = *CyclePair::Numbered(j);
-        EXPECT_EQ(ElementName(pair.StemElement()), stemElements[pair.Stem()]) << pair.Name();
-        EXPECT_EQ(ElementName(pair.BranchElement()), branchElements[pair.Branch()]) << pair.Name();
+        EXPECT_EQ(ElementName(pair.StemElement()), stemElements[IndexOf(pair.Stem())]) << pair.Name();
+        EXPECT_EQ(ElementName(pair.BranchElement()), branchElements[IndexOf(pair.Branch())]) << pair.Name();
     }
 }
 

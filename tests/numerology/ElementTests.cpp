@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
 #include "numerology/Luck.h"
@@ -46,9 +48,29 @@ TEST(Luck, GradesOfTheCarriedTable) {
     EXPECT_EQ(LuckOf(2), Luck::Bad);
     EXPECT_EQ(LuckOf(17), Luck::HalfGood);
     EXPECT_EQ(LuckOf(81), Luck::Good);
-    for (int outside : {0, -1, 82}) EXPECT_FALSE(LuckOf(outside).has_value()) << outside;
+    for (int outside : {0, -1, INT_MIN}) EXPECT_FALSE(LuckOf(outside).has_value()) << outside;
     EXPECT_EQ(LuckNamed("半吉"), Luck::HalfGood);
+}
+
+TEST(Luck, NumbersAboveEightyOneReadTheRowOfNMinusEighty) {
+    const struct {
+        int number, row;
+    } cases[] = {{81, 81}, {82, 2}, {94, 14}, {161, 81}, {162, 2}, {241, 81}, {1, 1}, {0, 0}, {-5, -5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TableNumberOf(c.number), c.row) << c.number;
+        EXPECT_EQ(LuckOf(c.number), LuckOf(c.row)) << c.number;
+    }
+    EXPECT_EQ(TableNumberOf(INT_MAX), (INT_MAX - 2) % 80 + 2);
     EXPECT_FALSE(LuckNamed("大吉").has_value());
+}
+
+TEST(Element, TheLastDigitOfANumberStandsForAnElement) {
+    const Element expected[] = {Element::Water, Element::Wood,  Element::Wood,  Element::Fire,  Element::Fire,
+                                Element::Earth, Element::Earth, Element::Metal, Element::Metal, Element::Water};
+    for (int number = -30; number <= 130; ++number) {
+        EXPECT_EQ(ElementOfLastDigit(number), expected[(number < 0 ? -number : number) % 10]) << number;
+    }
+    EXPECT_EQ(ElementOfLastDigit(INT_MIN), Element::Metal);  // ...648
 }
 
 TEST(BirthDate, CheckOfEveryField) {
@@ -57,8 +79,8 @@ TEST(BirthDate, CheckOfEveryField) {
         BirthDate date;
         bool valid;
     } cases[] = {
-        {{1901, 1, 1, 0, 0}, true},     {{2048, 12, 31, 23, 59}, true},
-        {{1900, 12, 31, 12, 0}, false}, {{2049, 1, 1, 0, 0}, false},
+        {{1850, 1, 1, 0, 0}, true},     {{2150, 12, 31, 23, 59}, true},
+        {{1849, 12, 31, 23, 59}, false}, {{2151, 1, 1, 0, 0}, false},
         {{0, 5, 5, 5, 0}, false},       {{2016, 0, 5, 5, 0}, false},
         {{2016, 13, 5, 5, 0}, false},   {{2016, 2, 29, 5, 0}, true},
         {{2015, 2, 29, 5, 0}, false},   {{2016, 4, 31, 5, 0}, false},
@@ -69,7 +91,20 @@ TEST(BirthDate, CheckOfEveryField) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsValidBirthDate(c.date), c.valid)
             << c.date.year << "-" << c.date.month << "-" << c.date.day << " " << c.date.hour << ":" << c.date.minute;
+        EXPECT_EQ(BirthDateProblem(c.date).empty(), c.valid);
     }
+    // A real date outside the calendar's years is told the range; any other fault the fields.
+    EXPECT_EQ(BirthDateProblem({1849, 12, 31, 23, 59}), kBirthYearRangeMessage);
+    EXPECT_EQ(BirthDateProblem({2151, 1, 1, 0, 0}), "出生日期超出范围（1850—2150年）");
+    EXPECT_EQ(BirthDateProblem({2151, 2, 30, 0, 0}), kBirthDateMessage);
+    EXPECT_EQ(BirthDateProblem({2016, 5, 5, 5, 60}), "出生日期有误，请检查年、月、日、时");
+}
+
+TEST(BirthDate, TheMomentKeepsTheMinutes) {
+    const DateTimeParts parts = MomentOf({2024, 2, 4, 16, 50}).Parts();
+    EXPECT_EQ(parts.hour, 16);
+    EXPECT_EQ(parts.minute, 50);
+    EXPECT_EQ(MomentOf({1850, 1, 1, 0, 0}).Parts().year, 1850);
 }
 
 }  // namespace

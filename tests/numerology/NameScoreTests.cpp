@@ -1,5 +1,7 @@
 #include "numerology/NameScore.h"
 
+#include "lookups/CharacterLookups.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -57,8 +59,9 @@ TEST(NameScore, GridPointsComeFromTheGradeOfTheNumber) {
         {GridKind::Total, 5, 100},
         {GridKind::Total, 29, 87},
         {GridKind::Total, 10, 65},
-        // Outside 1..81 there is no grade and so no points.
-        {GridKind::Total, 82, 0},
+        // Above 81 the grade of n - 80; below 1 none, and so no points.
+        {GridKind::Total, 82, 65},
+        {GridKind::Person, 95, 100},  // 15 吉
         {GridKind::Person, 0, 0},
         {GridKind::Earth, -1, 0},
     };
@@ -142,28 +145,30 @@ TEST(NameScore, LackingElementRuleByTheLengthOfTheGivenName) {
     }
 }
 
-TEST(NameScore, GridsByLengthAndFixedCharacter) {
+TEST(NameScore, OneGridRuleForEveryShapeOfName) {
+    // 甲 5, 乙 3, 丙 5, 丁 7, 德 10, 欧 15, 阳 17. Wherever the fixed character
+    // stands, 人格 is the surname's last + the given name's first character.
     struct Case {
         const char* what;
         std::string surname, given;
-        std::optional<int> fixedPosition;
         FiveGrids grids;
     } cases[] = {
-        {"one character", "甲", "乙", {}, {6, 8, 4, 2, 8}},
-        {"two characters", "甲", "乙丙", {}, {6, 8, 8, 6, 13}},
-        {"fixed first of two", "甲", "德丙", 1, {6, 15, 15, 6, 20}},
-        {"fixed second of two", "甲", "乙德", 2, {6, 15, 13, 11, 18}},
-        {"three characters", "甲", "乙丙丁", {}, {6, 8, 10, 6, 15}},
-        {"fixed second of three", "甲", "乙德丁", 2, {6, 12, 10, 11, 15}},
-        {"fixed third of three", "甲", "乙丙德", 3, {6, 8, 13, 6, 18}},
-        {"two-character surname", "欧阳", "乙丙", {}, {32, 20, 8, 6, 40}},
-        {"two-character surname, one given", "欧阳", "乙", {}, {32, 20, 4, 2, 35}},
-        {"surname missing from the table", "王", "乙丙", {}, {0, 2, 8, 6, 7}},
+        {"one character", "甲", "乙", {6, 8, 4, 2, 8}},
+        {"two characters", "甲", "乙丙", {6, 8, 8, 6, 13}},
+        {"a fixed character second", "甲", "乙德", {6, 8, 13, 11, 18}},
+        {"three characters", "甲", "乙丙丁", {6, 8, 15, 13, 20}},
+        {"three characters, 德 second", "甲", "乙德丁", {6, 8, 20, 18, 25}},
+        {"three characters, 德 third", "甲", "乙丙德", {6, 8, 18, 16, 23}},
+        {"two-character surname", "欧阳", "乙丙", {32, 20, 8, 20, 40}},
+        {"two-character surname, one given", "欧阳", "乙", {32, 20, 4, 16, 35}},
+        {"two-character surname, three given", "欧阳", "乙丙丁", {32, 20, 15, 27, 47}},
+        {"surname missing from the table", "王", "乙丙", {0, 2, 8, 6, 7}},
     };
     for (const Case& c : cases) {
-        const FiveGrids grids = NameGrids(c.surname, c.given, c.fixedPosition, kFake);
+        const FiveGrids grids = NameGrids(c.surname, c.given, kFake);
         EXPECT_EQ(grids, c.grids) << c.what << ": " << grids.heaven << " " << grids.person << " " << grids.earth << " "
                                   << grids.outer << " " << grids.total;
+        EXPECT_EQ(grids.outer, grids.heaven + grids.earth - grids.person) << c.what;
     }
 }
 
@@ -201,6 +206,50 @@ TEST(NameScore, CarriedTablesScoreARealName) {
     EXPECT_EQ(result.grids, (FiveGrids{12, 22, 23, 13, 34}));
     EXPECT_EQ(result.points, (GridPoints{60, 100, 100, 65}));
     EXPECT_EQ(result.score, 77 + 13);
+}
+
+TEST(NameScore, CarriedTablesCountKangxiRadicalsNameFormsAndEveryCharacter) {
+    const struct {
+        const char* character;
+        int strokes;
+    } characters[] = {{"魏", 18}, {"甄", 14}, {"建", 9}, {"延", 7}, {"魁", 14}, {"鼎", 13},
+                      {"瓷", 11}, {"征", 8},  {"采", 8}, {"郁", 13}, {"冲", 8}, {"斗", 4}};
+    for (const auto& c : characters) EXPECT_EQ(GridStrokeCount(c.character), c.strokes) << c.character;
+    EXPECT_EQ(SurnameGridStrokes("栗").total, 10);
+    EXPECT_EQ(SurnameGridStrokes("占").total, 5);
+    EXPECT_EQ(SurnameGridStrokes("万俟").total, 12);
+
+    const struct {
+        const char* surname;
+        const char* given;
+        FiveGrids grids;
+    } names[] = {
+        // 黄 12, 耘 10, 韧 12, 卿 11: the middle character counts.
+        {"黄", "耘韧卿", {13, 22, 33, 24, 45}},
+        // 歐 15, 陽 17, 英 11, 静 16: 外格 歐 + 静.
+        {"欧阳", "英静", {32, 28, 27, 31, 59}},
+        // 司 5, 馬 10, 浩 11, 然 12: 外格 司 + 然.
+        {"司马", "浩然", {15, 21, 23, 17, 38}},
+        // 鍾 17, 離 19, 郁 13 three times (鬱 would be 29).
+        {"钟离", "郁郁郁", {36, 32, 39, 43, 75}},
+    };
+    for (const auto& n : names) {
+        const FiveGrids grids = NameGrids(n.surname, n.given);
+        EXPECT_EQ(grids, n.grids) << n.surname << n.given << ": " << grids.heaven << " " << grids.person << " "
+                                  << grids.earth << " " << grids.outer << " " << grids.total;
+    }
+}
+
+TEST(NameScore, AFixedCharacterMovesNoGrid) {
+    NameToScore free = Name("张", "浩然");
+    NameToScore fixed = free;
+    fixed.fixedPosition = 2;
+    const NameScore freeScore = ScoreName(free);
+    const NameScore fixedScore = ScoreName(fixed);
+    EXPECT_EQ(fixedScore.grids, freeScore.grids);
+    EXPECT_EQ(fixedScore.grids.person, 22);
+    EXPECT_EQ(fixedScore.points, freeScore.points);
+    EXPECT_TRUE(fixedScore.fixedCharacterBonus);
 }
 
 TEST(NameScore, ANameOfARowScoresWithItsFixedCharacterAndDate) {

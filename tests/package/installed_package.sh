@@ -62,6 +62,18 @@ case "$check" in
     same_as_built generate --surname 张 --sex 男 --names 30 --seed 7
     same_as_built generate --surname 李 --sex 女 --count 1 --names 10 --seed 7
     same_as_built evaluate --surname 张 --given 浩然 --birth 2024-03-08T10
+    # The manual page and the completion hold every command.
+    page="$(zcat "$root/usr/share/man/man1/velorin-cli.1.gz")"
+    completion="$root/usr/share/bash-completion/completions/velorin-cli"
+    [ -f "$completion" ] || fail "no bash completion"
+    for command in generate rank evaluate score char chart sources number81 starsign favourites; do
+      grep -q "^.SS \"$command" <<<"$page" || fail "the manual page lacks $command"
+      grep -q "\[\"velorin-cli $command\"\]=" "$completion" || fail "the completion lacks $command"
+    done
+    # No warning about a missing runtime folder on the command line.
+    warnings="$(env -u XDG_RUNTIME_DIR "$root/usr/bin/velorin-cli" evaluate --surname 张 --given 伟 \
+      --pdf "$root/report.pdf" 2>&1 >/dev/null)" || fail "evaluate --pdf failed: $warnings"
+    [ -z "$warnings" ] || fail "velorin-cli printed: $warnings"
     # A library the user edited goes before the installed one.
     mkdir -p "$XDG_DATA_HOME/velorin"
     printf '刚\r\n' | iconv -f UTF-8 -t GBK >"$XDG_DATA_HOME/velorin/zm.fne"

@@ -21,16 +21,20 @@ TEST(DateTime, ZeroIsThirtiethOfDecember1899) {
 
 TEST(DateTime, RoundTripsItsFields) {
     struct Case {
-        int year, month, day, hour;
-    } cases[] = {{2016, 5, 5, 5}, {2020, 2, 29, 23}, {1901, 2, 19, 0}, {2048, 12, 31, 23}, {100, 1, 1, 0}};
+        int year, month, day, hour, minute;
+    } cases[] = {{2016, 5, 5, 5, 0},   {2020, 2, 29, 23, 59}, {1850, 1, 1, 0, 0},
+                 {2150, 12, 31, 23, 59}, {2024, 2, 4, 16, 50}, {100, 1, 1, 0, 1}};
     for (const auto& c : cases) {
-        auto parts = DateTime::FromParts(c.year, c.month, c.day, c.hour).Parts();
+        auto parts = DateTime::FromParts(c.year, c.month, c.day, c.hour, c.minute).Parts();
         EXPECT_EQ(parts.year, c.year);
         EXPECT_EQ(parts.month, c.month);
         EXPECT_EQ(parts.day, c.day);
         EXPECT_EQ(parts.hour, c.hour);
-        EXPECT_EQ(parts.minute, 0);
+        EXPECT_EQ(parts.minute, c.minute);
+        EXPECT_EQ(parts.second, 0);
     }
+    EXPECT_EQ(DateTime::FromParts(2016, 5, 5, 5, 75).Parts().minute, 59);  // clamped like the other fields
+    EXPECT_EQ(DateTime::FromParts(2016, 5, 5, 5, -3).Parts().minute, 0);
 }
 
 TEST(DateTime, ClampsInsteadOfRejecting) {

@@ -18,5 +18,20 @@ TEST(CsvText, StartsWithAByteOrderMarkAndQuotesOnlyCellsThatNeedIt) {
     EXPECT_EQ(CsvText({}), "\xEF\xBB\xBF");
 }
 
+TEST(CsvText, ACellThatStartsLikeAFormulaIsWrittenAsText) {
+    struct Case {
+        std::string cell, written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"=1,2", "\"'=1,2\""},
+        {"好听=大气", "好听=大气"},  // only the first character counts
+        {"'", "'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CsvText({{c.cell}}), "\xEF\xBB\xBF" + c.written + "\r\n") << c.cell;
+}
+
 }  // namespace
 }  // namespace velorin::text

@@ -168,12 +168,16 @@ TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) 
         Find<QLineEdit>("编辑框_姓")->setText("李");
         Find<QComboBox>("组合框_个数")->setCurrentText("1");
         Find<QLineEdit>("编辑框7")->setText("2001");
+        // A girl's name, while both pages say 男.
+        Find<QComboBox>("组合框_性别")->setCurrentText("男");
+        Find<QComboBox>("组合框_性别2")->setCurrentText("男");
         const int score = BuildEvaluationReport(made).score.score;
-        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made);
+        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made, "女");
         DoubleClick(list, 0);
 
         EXPECT_EQ(Find<QLineEdit>("编辑框_性2")->text(), "张") << list;
         EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "德然") << list;
+        EXPECT_EQ(Find<QComboBox>("组合框_性别2")->currentText(), "女") << list;
         EXPECT_EQ(EvaluationDate(), (BirthDateTexts{"2018", "7", "9", "13", "30"})) << list;
         EXPECT_EQ(Shown(), ReportOf(made)) << list;
         EXPECT_TRUE(Shown().startsWith(QString("名字总分（仅供参考）：%1\n此总分已含辈分字加分\n").arg(score))) << list;

@@ -1,7 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -13,6 +16,7 @@
 #include "OutsideTools.h"
 #include "evaluation/EvaluationReport.h"
 #include "favourites/FavouriteColumns.h"
+#include "ui/ColouredText.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -102,6 +106,31 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     EXPECT_EQ(Table()->rowCount(), 0);
 }
 
+// A name that sounds exactly like a listed word stands out in red in both
+// lists, its tooltip saying why; the favourites show their warnings in red.
+TEST_F(FavouritesWindowTest, NamesThatSoundLikeAListedWordAreRedWithTheWarning) {
+    const QColor red = ColourOf(kRed);
+    for (const char* listName : {"列表框1", "超级列表框1"}) {
+        auto* list = Find<NameList>(listName);
+        list->AddName("吴仁耀[99分]", MadeName("吴", "仁耀"));
+        list->AddName("沈金兵[90分]", MadeName("沈", "金兵"));  // a weak match only
+        list->AddName("张浩然[86分]", MadeName("张", "浩然"));
+        EXPECT_EQ(list->item(0, 0)->foreground().color(), red) << listName;
+        EXPECT_TRUE(list->item(0, 0)->toolTip().startsWith("谐音提示：吴仁耀 ≈ 无人要（不吉）\n仁："))
+            << list->item(0, 0)->toolTip().toStdString();
+        for (int row : {1, 2}) {
+            EXPECT_NE(list->item(row, 0)->foreground().color(), red) << listName << row;
+            EXPECT_FALSE(list->item(row, 0)->toolTip().contains("谐音提示")) << listName << row;
+        }
+    }
+    Find<NameList>("列表框1")->setCurrentCell(0, 0);
+    emit Find<NameList>("列表框1")->favouriteRequested(0);
+    ASSERT_EQ(Table()->rowCount(), 1);
+    QTableWidgetItem* warnings = Table()->item(0, static_cast<int>(FavouriteColumn::Warnings));
+    EXPECT_TRUE(warnings->text().startsWith("吴仁耀 ≈ 无人要（不吉）")) << warnings->text().toStdString();
+    EXPECT_EQ(warnings->foreground().color(), red);
+}
+
 TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindowCarriesOn) {
     {
         QFile broken(DefaultFavouritesPath());
@@ -122,6 +151,40 @@ TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindo
     candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
     emit candidates->favouriteRequested(0);
     EXPECT_EQ(restarted.findChild<QTableWidget*>("表格_收藏")->rowCount(), 1);
+}
+
+TEST_F(FavouritesWindowTest, AStoreHeldByAnotherProgramIsShownReadOnlyWithTheReason) {
+    auto* candidates = Find<NameList>("列表框1");
+    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    emit candidates->favouriteRequested(0);
+    const QString path = DefaultFavouritesPath();
+    {
+        // Another program writes to the file for longer than the window waits.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        RecordingDesktop seen;
+        SharedState fresh;
+        MainWindow restarted(fresh, seen);
+        EXPECT_TRUE(seen.messages.empty());
+        auto* state = restarted.findChild<QLabel*>("标签_收藏状态");
+        EXPECT_EQ(state->text(), "收藏文件只能查看，不能修改：" + path + "（收藏文件正被其他程序使用）");
+        auto* table = restarted.findChild<QTableWidget*>("表格_收藏");
+        ASSERT_EQ(table->rowCount(), 1);
+        table->selectRow(0);
+        EXPECT_TRUE(restarted.findChild<QPushButton*>("按钮_查看报告")->isEnabled());
+        EXPECT_FALSE(restarted.findChild<QPushButton*>("按钮_删除收藏")->isEnabled());
+        EXPECT_FALSE(restarted.findChild<QPushButton*>("按钮_编辑备注")->isEnabled());
+
+        auto* list = restarted.findChild<NameList*>("列表框1");
+        list->AddName("张子涵[80分]", MadeName("张", "子涵"));
+        emit list->favouriteRequested(0);
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_EQ(seen.messages[0].text, "没有加入收藏：" + path + "（收藏文件正被其他程序使用）");
+        QSqlQuery(other).exec("ROLLBACK");
+    }
+    QSqlDatabase::removeDatabase("other-writer");
 }
 
 TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {

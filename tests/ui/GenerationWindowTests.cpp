@@ -60,11 +60,13 @@ struct GenerationHarness : MainWindowHarness {
 class GenerationWindowTest : public ::testing::Test, public GenerationHarness {};
 
 TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) {
-    WriteLibrary("zm.fne", threeEntries);
+    WriteLibrary("zw.fne", threeEntries);
+    Select("组合框_性别", "女");
     Select("组合框_个数", "1");
     auto* results = Find<NameList>("超级列表框1");
     results->AddName("李四[70分]");  // left from an earlier run
     Start();
+    Select("组合框_性别", "男");  // the rows stay girls' names
 
     ASSERT_EQ(results->Count(), 3);  // the three names, then only repeats until the run gives up
     QStringList givenNames;
@@ -77,6 +79,7 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
         EXPECT_EQ(made->surname, "张");
         EXPECT_EQ(made->givenCount, 1);
         EXPECT_EQ(made->birthDate, kDefaultBirthDate);
+        EXPECT_EQ(results->Sex(row), "女");
         EXPECT_TRUE(caption.startsWith("张" + given + "[")) << caption.toStdString();
         EXPECT_TRUE(caption.endsWith("分]")) << caption.toStdString();
     }
@@ -459,6 +462,23 @@ TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
     WriteLibrary("zm.fne", {"龘"});
     Start();
     EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成");
+}
+
+// Born 2020-06-01 10:00: 喜用神 水 and 木, 忌神 金. 浩 水, 思 金, 伟 土.
+TEST_F(GenerationWindowTest, FavourableBoxKeepsNamesThatMatchTheChart) {
+    auto* favourable = Find<QCheckBox>("选择框_喜用");
+    EXPECT_EQ(favourable->text(), "名字五行合喜用神");
+    EXPECT_FALSE(favourable->isChecked());
+    WriteLibrary("zm.fne", {"浩", "思", "伟"});
+    Select("组合框_个数", "1");
+    Type("编辑框7", "2020");
+    Type("编辑框8", "6");
+    Type("编辑框9", "1");
+    Type("编辑框11", "10");
+    favourable->setChecked(true);
+    Start();
+    ASSERT_EQ(Rows("超级列表框1").size(), 1);
+    EXPECT_TRUE(Rows("超级列表框1").front().startsWith("张浩["));
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         first.Find<QCheckBox>("选择框_候选")->setChecked(false);
         first.Find<QCheckBox>("选择框_出处")->setChecked(true);
         first.Find<QCheckBox>("选择框_避讳")->setChecked(true);
+        first.Find<QCheckBox>("选择框_喜用")->setChecked(true);
         first.Find<QSpinBox>("编辑框1")->setValue(80);
         first.Find<QToolBar>("工具条1")->actions().at(8)->trigger();
         first.window.resize(800, 600);
@@ -182,6 +183,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     EXPECT_FALSE(second.findChild<QCheckBox*>("选择框_候选")->isChecked());
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_出处")->isChecked());
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_避讳")->isChecked());
+    EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_喜用")->isChecked());
     EXPECT_EQ(second.findChild<QSpinBox*>("编辑框1")->value(), 80);
     EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                   .filePath("velorin/velorin.conf")));

@@ -10,11 +10,36 @@
 #include "MainWindowHarness.h"
 #include "OutsideTools.h"
 #include "birthchart/ElementBalance.h"
+#include "printout/PdfTextMap.h"
+#include "printout/ReportDocument.h"
 #include "ui/ElementChartView.h"
 #include "ui/ReportView.h"
 
 namespace velorin::ui {
 namespace {
+
+QString WithoutBlanks(const QString& text) {
+    QString kept;
+    for (const QChar c : text)
+        if (!c.isSpace()) kept += c;
+    return kept;
+}
+
+// A text map as Qt writes it: glyph 1 alone, glyphs 2 to 4 one by one, 5 to 6
+// by consecutive codes.
+TEST(PdfTextMap, PutsTheIdeographsOfRadicalsAndStrokesBackIntoEveryEntry) {
+    const QByteArray head = "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n4 beginbfrange\n";
+    const QByteArray tail = "endbfrange\nendcmap\n";
+    const QByteArray written = head +
+                               "<0000> <0000> <0000>\n<0001> <0001> <2F47>\n"
+                               "<0002> <0004> [<5F20> <2F49> <31D0> ]\n<0005> <0006> <2F4A>\n" + tail;
+    EXPECT_EQ(printout::WithIdeographs(written), head +
+                                                 "<0000> <0000> <0000>\n<0001> <0001> [<65E5> ]\n"
+                                                 "<0002> <0004> [<5F20> <6708> <4E00> ]\n<0005> <0006> [<6728> <6B20> ]\n" +
+                                                 tail);
+    const QByteArray plain = head + "<0001> <0003> <4E00>\n" + tail;
+    EXPECT_EQ(printout::WithIdeographs(plain), plain);
+}
 
 class ReportOutTest : public ::testing::Test, public MainWindowHarness {
 protected:
@@ -48,11 +73,22 @@ TEST_F(ReportOutTest, SavedPdfHoldsTheReportsTextInAnEmbeddedChineseFontAndTheCh
     Analyse();
     const QString pdf = Saved("张伟.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = PdfText(pdf).simplified();
-    // (巳 comes out as the radical ⺒, which NFKC leaves: the pillars are not compared.)
-    for (const char* line : {"张伟 姓名评测报告", "姓名：张伟", "农历日期：1989年12月5日", "名字音韵：zhāng—wěi",
-                             "五行个数： 金：1个  木：2个  水：1个  火：3个  土：1个"})
-        EXPECT_TRUE(text.contains(Compatible(line).simplified())) << line << "\n" << text.toStdString();
+    // The text copies out as the page reads: every character of the title
+    // and the report in order (日 月 木 巳 as ideographs, not radicals).
+    NameOrigin name{"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 0}};
+    QString page = QStringLiteral("张伟 姓名评测报告");
+    for (const ColouredLine& line : printout::ReportContentOf(name).lines) page += QString::fromStdString(line.text);
+    // Page by page, each ending in its number (-raw: in the order drawn, a
+    // line that ends in "-" not joined to the next).
+    QString copied;
+    for (int number = 1;; ++number) {
+        const QString text = WithoutBlanks(
+            OutputOf("pdftotext", {"-raw", "-f", QString::number(number), "-l", QString::number(number), pdf, "-"}));
+        if (text.isEmpty()) break;
+        ASSERT_TRUE(text.endsWith(QString::number(number))) << text.toStdString();
+        copied += text.chopped(QString::number(number).size());
+    }
+    EXPECT_EQ(copied.toStdString(), WithoutBlanks(page).toStdString());
     const QString fonts = OutputOf("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("CJK")) << fonts.toStdString();
     for (const QString& font : fonts.split('\n', Qt::SkipEmptyParts).mid(2)) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -106,7 +107,6 @@ TEST(BirthChartWindow, ShowsTheEmptyChartInBlueBeforeAnyRunStoredADate) {
                                          "五行： ",
                                          "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
                                          "五行缺：金  木  水  火  土  ",
-                                         "此喜用神为:金  木  水  火  土  ",
                                          ""};
     EXPECT_EQ(BlocksOf(*box), expected);
     for (QTextBlock block = box->document()->begin(); block.isValid() && !block.text().isEmpty();
@@ -120,11 +120,28 @@ TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
     auto window = CreateBirthChartWindow(nullptr, date);
     BirthChartLines chart = BirthChartLinesOf(MomentOf(date));
     std::vector<std::string> blocks = BlocksOf(*Find<QTextEdit>(*window, "生辰八字超级编辑框"));
-    ASSERT_EQ(blocks.size(), 11u);
-    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时");
+    ASSERT_EQ(blocks.size(), 16u);
+    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时30分");
     EXPECT_EQ(blocks[1], "属相：蛇");
     EXPECT_EQ(blocks[2], "四柱：己巳年 丙子月 丙寅日 甲午时");
-    EXPECT_EQ(blocks[9] + "\r\n", chart.balanceLines[3]);
+    EXPECT_EQ(blocks[6] + "\r\n", chart.dayMasterLines[0]);
+    EXPECT_EQ(blocks[6].rfind("日主：丙火（", 0), 0u);
+    EXPECT_EQ(blocks[11], "五行缺：金  ");
+    EXPECT_EQ(blocks[12] + "\r\n", chart.balanceLines[3]);
+    EXPECT_EQ(blocks[12].rfind("喜用神：", 0), 0u);
+    EXPECT_EQ(blocks[14], "按扶抑法简算，未论调候与格局");
+
+    // The pillars as a table: stem, branch, hidden stems, ten god and nayin of each.
+    auto* table = Find<QTableWidget>(*window, "表格_四柱");
+    ASSERT_EQ(table->rowCount(), 5);
+    ASSERT_EQ(table->columnCount(), 4);
+    const char* dayColumn[] = {"丙火", "寅木", "甲 丙 戊", "日主", "炉中火"};
+    const char* yearColumn[] = {"己土", "巳火", "丙 庚 戊", "伤官", "大林木"};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(table->item(row, 2)->text().toStdString(), dayColumn[row]);
+        EXPECT_EQ(table->item(row, 0)->text().toStdString(), yearColumn[row]);
+    }
+    EXPECT_EQ(table->item(3, 3)->text().toStdString(), "偏印");  // 甲 to 丙
 }
 
 // Runs store their birth moment only once the window has been asked for, and

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Rewrites data/ClassicalSourceIndex.txt from chinese-poetry and the character
-# libraries data/zm.fne and data/zw.fne. Run by hand after the libraries
+# Rewrites data/ClassicalSourceIndex.txt from chinese-poetry, the name
+# characters (data/zm.fne, data/zw.fne, data/CharacterKnowledge.txt) and our
+# word lists and mends beside this script. Run by hand after any of them
 # change; it needs npm, Python 3 and OpenCC's command-line tool (Debian
 # package `opencc`).
 set -euo pipefail
