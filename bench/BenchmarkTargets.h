@@ -26,6 +26,13 @@ struct CostTarget {
     double milliseconds;
 };
 
+// A ratio that `benchmark` measures within itself, as its counter `counter`
+// (CPU time of one side against the other, taken in turn), must be at most `most`.
+struct RatioTarget {
+    std::string benchmark, counter;
+    double most;
+};
+
 struct Targets {
     std::vector<SpeedTarget> speeds;
     std::vector<CostTarget> costs;
@@ -46,7 +53,14 @@ public:
                                        ? 1.0 / items->second.value
                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
             secondsPerItem_[run.benchmark_name()] = seconds;
+            for (const auto& [name, counter] : run.counters) counters_[{run.benchmark_name(), name}] = counter.value;
         }
+    }
+
+    // Nothing when the benchmark did not run or has no such counter.
+    const double* Counter(const std::string& benchmark, const std::string& counter) const {
+        const auto found = counters_.find({benchmark, counter});
+        return found == counters_.end() ? nullptr : &found->second;
     }
 
     // Nothing when the benchmark did not run (filtered out or failed).
@@ -57,9 +71,11 @@ public:
 
 private:
     std::map<std::string, double> secondsPerItem_;
+    std::map<std::pair<std::string, std::string>, double> counters_;
 };
 
-inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
+inline void PrintTargets(const CostCollector& costs, const Targets& targets,
+                         const std::vector<RatioTarget>& ratios = {}) {
     std::printf("\nTargets (CPU time, ratios within this run):\n");
     for (const SpeedTarget& target : targets.speeds) {
         const double* fast = costs.SecondsPerItem(target.fast);
@@ -77,15 +93,21 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets) {
                     milliseconds / target.milliseconds, target.milliseconds,
                     milliseconds <= target.milliseconds ? "met" : "NOT MET");
     }
+    for (const RatioTarget& target : ratios) {
+        const double* ratio = costs.Counter(target.benchmark, target.counter);
+        if (ratio == nullptr) continue;
+        std::printf("  %s %s is %.2fx (target <= %gx): %s\n", target.benchmark.c_str(), target.counter.c_str(), *ratio,
+                    target.most, *ratio <= target.most ? "met" : "NOT MET");
+    }
 }
 
 // Runs the registered benchmarks, then prints the targets.
-inline int RunBenchmarks(int argc, char** argv, const Targets& targets) {
+inline int RunBenchmarks(int argc, char** argv, const Targets& targets, const std::vector<RatioTarget>& ratios = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CostCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    PrintTargets(collector, targets);
+    PrintTargets(collector, targets, ratios);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,9 @@
 // Saves a PNG of every page of the main window and of each small window into
 // the folder given as the argument, drawn on the offscreen platform:
-// main-window.png (the naming page after a run), evaluation-page.png (the
-// report of the run's first candidate with its element chart),
-// evaluation-page-rare-character.png (the report of 李珺瑶, whose 珺 stands at
-// level 3 of the 通用规范汉字表 and so gets a note on registration),
+// main-window.png (the naming page after a run of 精选名字), evaluation-page.png
+// (the report of the run's first candidate with its element chart and what
+// the name means), evaluation-page-rare-character.png (the report of 李晧然,
+// whose 晧 stands outside the 通用规范汉字表 and so gets a note on registration),
 // number-table-page.png, three-talents-page.png, help-page.png,
 // favourites-page.png (three candidates kept), minimum-size-window.png (the
 // naming page at the window's smallest size), element-query-window.png,
@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
 
     // Asking for the birth chart first makes the run record its moment.
     state.chartRequested = true;
+    Find<QComboBox>(window, "组合框_名字来源")->setCurrentText("精选名字");
     Find<QPushButton>(window, "按钮1")->click();
     savePage(0, "main-window.png");
 
@@ -125,8 +126,8 @@ int main(int argc, char** argv) {
     if (candidates->Count() > 0) emit candidates->doubleClicked(candidates->model()->index(0, 0));
     savePage(1, "evaluation-page.png");
     Find<QLineEdit>(window, "编辑框_性2")->setText("李");
-    Find<QLineEdit>(window, "编辑框_名2")->setText("珺瑶");
-    Find<QComboBox>(window, "组合框_性别2")->setCurrentText("女");
+    Find<QLineEdit>(window, "编辑框_名2")->setText("晧然");
+    Find<QComboBox>(window, "组合框_性别2")->setCurrentText("男");
     Find<QPushButton>(window, "按钮_分析")->click();
     savePage(1, "evaluation-page-rare-character.png");
     savePage(2, "number-table-page.png");

@@ -3,9 +3,10 @@
 
 A library holds every character of the name-character knowledge
 (data/CharacterKnowledge.txt, written by tools/write_character_knowledge.py)
-that suits its sex (男 or 通 for boys, 女 or 通 for girls), stands at level 1
-or 2 of the 通用规范汉字表 and is not listed in tools/libraries/left_out.txt
-(obscure, half of a word, sad or awkward, plain, mostly a surname). The
+that suits its sex (男 or 通 for boys, 女 or 通 for girls) and is not listed in
+tools/libraries/left_out.txt (obscure, half of a word, gloomy, flippant, plain,
+unflattering for girls, dated, mostly a surname). Every level of the
+通用规范汉字表 registers; level 3 is where many name characters stand. The
 program reads one character per line in GBK with "\\r\\n" line breaks, which is
 what this script writes, in the order of the knowledge file.
 
@@ -25,19 +26,18 @@ DATA = os.path.join(ROOT, "data")
 LEFT_OUT = os.path.join(ROOT, "tools", "libraries", "left_out.txt")
 
 LIBRARIES = {"zm.fne": {"男", "通"}, "zw.fne": {"女", "通"}}
-LIBRARY_LEVELS = {1, 2}
 LIBRARY_MINIMUM = 500
 ELEMENT_MINIMUM = 0.12
 ELEMENTS = "金木水火土"
 
 
 def read_knowledge():
-    """[(character, sex, level)] in the order of the knowledge file."""
+    """[(character, sex)] in the order of the knowledge file."""
     entries = []
     with open(os.path.join(DATA, "CharacterKnowledge.txt"), encoding="utf-8") as source:
         for line in source:
-            character, _meaning, sex, level = line.rstrip("\n").split("\t")[:4]
-            entries.append((character, sex, int(level)))
+            character, _meaning, sex = line.rstrip("\n").split("\t")[:3]
+            entries.append((character, sex))
     return entries
 
 
@@ -81,14 +81,13 @@ def main():
 
     knowledge = read_knowledge()
     left_out = read_left_out()
-    unknown = left_out - {character for character, _, _ in knowledge}
+    unknown = left_out - {character for character, _ in knowledge}
     if unknown:
         sys.exit(f"left_out.txt: no meaning is written for {''.join(sorted(unknown))}")
     elements = read_elements()
     for name, sexes in LIBRARIES.items():
-        characters = checked(name, [character for character, sex, level in knowledge
-                                    if sex in sexes and level in LIBRARY_LEVELS and character not in left_out],
-                             elements)
+        characters = checked(name, [character for character, sex in knowledge
+                                    if sex in sexes and character not in left_out], elements)
         text = "".join(character + "\r\n" for character in characters)
         with open(os.path.join(arguments.output, name), "wb") as target:
             target.write(text.encode("gbk"))

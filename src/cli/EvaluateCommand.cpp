@@ -105,6 +105,7 @@ int PrintReport(const EvaluateOptions& options) {
         if (chart.dayMaster) {
             result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
         }
+        AddMeaning(result, name.givenName);
         PrintJsonLine(result);
         return 0;
     }

@@ -1,8 +1,10 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
 //   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH[:MM]] [--threshold 75]
-//   [--names 5000] [--seed N] [--library FILE] [--sourced] [--avoid] [--favourable] [--json]
+//   [--names 5000] [--seed N] [--library FILE] [--pool library|curated]
+//   [--sourced] [--avoid] [--favourable] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
-// listed name as "张浩然[86分]", or one JSON object.
+// listed name as "张浩然[86分]", or one JSON object (a name of the lexicon
+// with its "meaning").
 #include <iostream>
 #include <memory>
 #include <string>
@@ -38,10 +40,12 @@ public:
     NameSettings CurrentSettings() override { return settings_; }
     void ListName(const ListedName& name) override {
         if (json_) {
-            listed_.push_back({{"name", name.origin.FullName()},
-                               {"given", name.origin.givenName},
-                               {"score", name.score},
-                               {"candidate", name.candidate}});
+            nlohmann::json row = {{"name", name.origin.FullName()},
+                                  {"given", name.origin.givenName},
+                                  {"score", name.score},
+                                  {"candidate", name.candidate}};
+            AddMeaning(row, name.origin.givenName);
+            listed_.push_back(std::move(row));
         } else {
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
         }

@@ -2,6 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <string_view>
+
+#include "lookups/NameLexicon.h"
 
 namespace velorin::cli {
 
@@ -10,6 +13,11 @@ namespace velorin::cli {
 // is printed with replacement marks rather than aborting the dump.
 inline void PrintJsonLine(const nlohmann::json& object) {
     std::cout << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+// A row of a listed name gains "meaning" when the given name is in the lexicon.
+inline void AddMeaning(nlohmann::json& row, std::string_view givenName) {
+    if (const LexiconName* entry = CarriedNameLexicon().Find(givenName)) row["meaning"] = entry->meaning;
 }
 
 }  // namespace velorin::cli

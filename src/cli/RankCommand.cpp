@@ -1,9 +1,10 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
 //   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH[:MM]] [--top 100]
-//   [--library FILE] [--json]
-// Every name the character library can make, scored as a generation run
-// scores it, best first: each entry alone, or every ordered pair of entries.
-// Prints the best as "张浩然[86分]", or one JSON object.
+//   [--spread K] [--library FILE] [--pool library|curated] [--json]
+// Every name the pool can make, scored as a generation run scores it, best
+// first: each library entry alone or every ordered pair of entries, or every
+// name of the lexicon that fits. Prints the best as "张浩然[86分]", or one
+// JSON object.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 
 struct RankOptions : RunOptions {
     int top = 100;
+    std::optional<int> spread;
     bool json = false;
 };
 
@@ -43,7 +45,10 @@ int Rank(const RankOptions& options) {
         std::cerr << kTooManyToRankMessage << '\n';
         return 1;
     }
-    const std::vector<RankedName> ranked = RankNames(start.run, settings, static_cast<std::size_t>(options.top));
+    std::optional<std::size_t> spread;
+    if (options.spread) spread = static_cast<std::size_t>(*options.spread);
+    const std::vector<RankedName> ranked =
+        RankNames(start.run, settings, static_cast<std::size_t>(options.top), spread);
     if (!options.json) {
         for (const RankedName& name : ranked)
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
@@ -51,7 +56,12 @@ int Rank(const RankOptions& options) {
     }
     nlohmann::json listed = nlohmann::json::array();
     for (const RankedName& name : ranked) {
-        listed.push_back({{"name", name.origin.FullName()}, {"given", name.origin.givenName}, {"score", name.score}});
+        nlohmann::json row = {{"name", name.origin.FullName()},
+                              {"given", name.origin.givenName},
+                              {"score", name.score},
+                              {"base", name.base}};
+        AddMeaning(row, name.origin.givenName);
+        listed.push_back(std::move(row));
     }
     PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});
     return 0;
@@ -59,11 +69,13 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名：字库能组成的每个名字，按分数从高到低");
+    CLI::App* command = app.add_subcommand("rank", "全部排名：字库或精选名字能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "列出的名字数，从最高分起")
         ->check(WholeNumberIn(1))
         ->capture_default_str();
+    command->add_option("--spread", options->spread, "同一个名字用字最多出现在几个名字里")
+        ->check(CLI::PositiveNumber);
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });
 });

@@ -1,5 +1,7 @@
 #include "cli/RunOptions.h"
 
+#include <map>
+
 #include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
 #include "platform/System.h"
@@ -22,6 +24,12 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     command.add_option("--birth", options.birth, kBirthOptionHelp)
         ->capture_default_str();
     command.add_option("--library", options.library, "用这个字库文件代替 zm.fne / zw.fne")->type_name(kFileTypeName);
+    // The pools by the names the command line gives them.
+    const std::map<std::string, NamePool> pools = {{"library", NamePool::Library}, {"curated", NamePool::Curated}};
+    command
+        .add_option("--pool", options.pool, "名字来源：library（字库组合）或 curated（精选名字）")
+        ->transform(CLI::CheckedTransformer(pools))
+        ->default_str("library");
 }
 
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {
@@ -33,6 +41,7 @@ GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDat
     request.birthDate = birthDate;
     request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
+    request.pool = options.pool;
     return request;
 }
 

@@ -19,10 +19,11 @@ struct RunOptions {
     int position = 1;
     std::string birth = BirthOptionText(kDefaultBirthDate);
     std::string library;
+    NamePool pool = NamePool::Library;
 };
 
 // Adds --surname, --sex, --count (1 to mostCharacters), --fixed, --position,
-// --birth and --library.
+// --birth, --library and --pool.
 void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters);
 
 // What a click on the start button would read, from the options and their

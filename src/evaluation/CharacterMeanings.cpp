@@ -9,9 +9,6 @@ namespace velorin {
 namespace {
 
 constexpr std::string_view kMissingMeaning = "（暂无释义）";
-// Level 3 holds the rare characters of the table, which input methods and
-// registration systems do not all carry.
-constexpr int kRareLevel = 3;
 
 void Append(std::string& joined, std::string_view separator, std::string_view piece) {
     if (!joined.empty()) joined += separator;
@@ -32,11 +29,9 @@ std::string CharacterMeaningsText(const std::vector<std::string>& characters, st
 std::string CharacterUsageNotesText(const std::vector<std::string>& characters) {
     std::string joined;
     for (const std::string& character : characters) {
-        const std::optional<int> level = StandardLevel(character);
-        if (!level) {
+        // Level 3 of the table is where name characters stand: every level registers.
+        if (!StandardLevel(character)) {
             Append(joined, kReportItemSeparator, character + " 不在通用规范汉字表内，户籍登记可能无法使用");
-        } else if (*level == kRareLevel) {
-            Append(joined, kReportItemSeparator, character + " 为三级字，部分系统可能无法录入");
         }
     }
     return joined;

@@ -14,10 +14,9 @@ inline constexpr std::string_view kReportItemSeparator = "；";
 // one the name-character knowledge lacks, joined by `separator`.
 std::string CharacterMeaningsText(const std::vector<std::string>& characters, std::string_view separator);
 
-// A note for each character that household registration may refuse: "䶮 为三级字，
-// 部分系统可能无法录入" (level 3 of the 通用规范汉字表), "囍 不在通用规范汉字表内，
-// 户籍登记可能无法使用" (outside it); joined by kReportItemSeparator, empty when every
-// character is at level 1 or 2.
+// A note for each character that household registration may refuse, one
+// outside the 通用规范汉字表: "囍 不在通用规范汉字表内，户籍登记可能无法使用";
+// joined by kReportItemSeparator, empty when every character is in the table.
 std::string CharacterUsageNotesText(const std::vector<std::string>& characters);
 
 }  // namespace velorin

@@ -9,6 +9,7 @@
 #include "evaluation/SoundLines.h"
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/NameLexicon.h"
 #include "lookups/SurnameTable.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
@@ -79,6 +80,9 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
         blue(NameCharactersLine("名字笔画：", SurnameStrokesText(name.surname), given, CharacterStrokesText));
         blue(NameCharactersLine("名字五行：", SurnameElementsText(name.surname), given, CharacterElementsText));
         blue("字义：" + CharacterMeaningsText(given, kReportItemSeparator) + "\r\n");
+        if (const LexiconName* entry = CarriedNameLexicon().Find(name.givenName)) {
+            blue("名字寓意：" + std::string(entry->meaning) + "\r\n");
+        }
     }
     for (const std::string& line : soundLines.notes) blue(line);
 

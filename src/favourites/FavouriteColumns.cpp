@@ -19,6 +19,7 @@ using text::IntegerText;
 // leaves the cell empty.
 constexpr std::string_view kElementLabels[] = {"名字五行："};
 constexpr std::string_view kMeaningLabels[] = {"字义："};
+constexpr std::string_view kNameMeaningLabels[] = {"名字寓意："};
 constexpr std::string_view kSourceLabels[] = {"出处："};
 constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示：", "用字提示："};
 
@@ -75,6 +76,7 @@ std::vector<std::string> FavouriteCells(const Favourite& favourite) {
             case FavouriteColumn::Total: cells.push_back(IntegerText(grids.total)); break;
             case FavouriteColumn::Elements: cells.push_back(LabelledLines(report, kElementLabels)); break;
             case FavouriteColumn::Meanings: cells.push_back(LabelledLines(report, kMeaningLabels)); break;
+            case FavouriteColumn::NameMeaning: cells.push_back(LabelledLines(report, kNameMeaningLabels)); break;
             case FavouriteColumn::Sources: cells.push_back(LabelledLines(report, kSourceLabels)); break;
             case FavouriteColumn::Warnings: cells.push_back(LabelledLines(report, kWarningLabels)); break;
             case FavouriteColumn::Sex: cells.push_back(favourite.sex); break;

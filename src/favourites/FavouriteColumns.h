@@ -19,6 +19,7 @@ enum class FavouriteColumn {
     Total,
     Elements,
     Meanings,
+    NameMeaning,
     Sources,
     Warnings,
     Sex,
@@ -34,12 +35,12 @@ struct FavouriteColumnTitle {
 };
 
 inline constexpr FavouriteColumnTitle kFavouriteColumns[] = {
-    {FavouriteColumn::Name, "姓名"},        {FavouriteColumn::Score, "分数"},      {FavouriteColumn::Heaven, "天格"},
-    {FavouriteColumn::Person, "人格"},      {FavouriteColumn::Earth, "地格"},      {FavouriteColumn::Outer, "外格"},
-    {FavouriteColumn::Total, "总格"},       {FavouriteColumn::Elements, "五行"},   {FavouriteColumn::Meanings, "字义"},
-    {FavouriteColumn::Sources, "出处"},     {FavouriteColumn::Warnings, "提示"},   {FavouriteColumn::Sex, "性别"},
-    {FavouriteColumn::Birth, "出生时间"},   {FavouriteColumn::Origin, "取名方式"}, {FavouriteColumn::Note, "备注"},
-    {FavouriteColumn::AddedAt, "收藏时间"},
+    {FavouriteColumn::Name, "姓名"},         {FavouriteColumn::Score, "分数"},    {FavouriteColumn::Heaven, "天格"},
+    {FavouriteColumn::Person, "人格"},       {FavouriteColumn::Earth, "地格"},    {FavouriteColumn::Outer, "外格"},
+    {FavouriteColumn::Total, "总格"},        {FavouriteColumn::Elements, "五行"}, {FavouriteColumn::Meanings, "字义"},
+    {FavouriteColumn::NameMeaning, "寓意"},  {FavouriteColumn::Sources, "出处"},  {FavouriteColumn::Warnings, "提示"},
+    {FavouriteColumn::Sex, "性别"},          {FavouriteColumn::Birth, "出生时间"}, {FavouriteColumn::Origin, "取名方式"},
+    {FavouriteColumn::Note, "备注"},         {FavouriteColumn::AddedAt, "收藏时间"},
 };
 
 // One cell for each of kFavouriteColumns, the score and grids those of the

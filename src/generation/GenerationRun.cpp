@@ -10,6 +10,7 @@
 #include "generation/CharacterLibrary.h"
 #include "generation/ListedNames.h"
 #include "lookups/NameInput.h"
+#include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "platform/Random.h"
 #include "platform/System.h"
@@ -35,6 +36,19 @@ void ComposeFullName(std::string& fullName, std::string_view surname, const std:
 }
 
 using Picks = std::array<std::string_view, 3>;
+constexpr int kMostGivenCharacters = 3;
+
+// The whole names of the run's pool with `count` characters and the fixed
+// character at its position (from 1; 0 for none).
+std::vector<std::string_view> FittingNames(const PreparedRun& run, int count, int fixedPosition) {
+    std::vector<std::string_view> fitting;
+    for (std::string_view name : run.wholeNames) {
+        if (text::Length(name) != static_cast<std::size_t>(count)) continue;
+        if (fixedPosition == 0 || CharactersOf(name)[static_cast<std::size_t>(fixedPosition - 1)] == run.fixedCharacter)
+            fitting.push_back(name);
+    }
+    return fitting;
+}
 
 // One entry of a list or of the library, as its indexing gives it.
 template <typename Entries>
@@ -42,15 +56,21 @@ auto DrawFrom(RandomSource& random, const Entries& entries) {
     return entries[static_cast<std::size_t>(random.Between(0, static_cast<long long>(entries.size()) - 1))];
 }
 
-// Draws the given-name characters of one name: every one from the library,
-// or for a run of names with sources a sourced single or a sourced pair (one
-// that holds the fixed character where the name carries it) followed by
-// library characters. Nothing when no sourced pair fits.
+// Where the picks of every name come from: whole names of the run's pool
+// that fit the name, or characters of the library (for a run of names with
+// sources a sourced single or a sourced pair, one that holds the fixed
+// character where the name carries it, followed by library characters).
+// Nothing when no whole name or sourced pair fits.
 class PickDrawer {
 public:
     explicit PickDrawer(const PreparedRun& run) : run_(run) {}
 
     std::optional<Picks> Draw(RandomSource& random, int count, std::optional<int> fixedPosition) {
+        if (run_.pool != NamePool::Library) {
+            const std::vector<std::string_view>& names = WholeNamesFor(count, fixedPosition.value_or(0));
+            if (names.empty()) return std::nullopt;
+            return CharactersOf(DrawFrom(random, names));
+        }
         Picks picks{};
         int drawn = 0;
         if (run_.sourced && count == 1) {
@@ -70,6 +90,17 @@ public:
     }
 
 private:
+    // The whole names of the pool with this count and the fixed character at
+    // this position (0: none), filtered once per count, position and run.
+    const std::vector<std::string_view>& WholeNamesFor(int count, int fixedPosition) {
+        const int key = count * (kMostGivenCharacters + 1) + fixedPosition;
+        auto found = wholeNamesByShape_.find(key);
+        if (found == wholeNamesByShape_.end()) {
+            found = wholeNamesByShape_.emplace(key, FittingNames(run_, count, fixedPosition)).first;
+        }
+        return found->second;
+    }
+
     // The sourced pairs for a fixed character at this position (0: none),
     // filtered once per position and run.
     const std::vector<CharacterPair>& PairsFor(int fixedPosition) {
@@ -84,7 +115,61 @@ private:
 
     const PreparedRun& run_;
     std::map<int, std::vector<CharacterPair>> pairsByPosition_;
+    std::map<int, std::vector<std::string_view>> wholeNamesByShape_;
 };
+
+// The given names of a pool of whole names that suit a child of the request's sex.
+std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) {
+    const SuitedSex child = sex == "男" ? SuitedSex::Boy : SuitedSex::Girl;
+    std::vector<std::string_view> names;
+    switch (pool) {
+        case NamePool::Curated:
+            for (const LexiconName& name : CarriedNameLexicon().Names()) {
+                if (Suits(name.sex, child)) names.push_back(name.givenName);
+            }
+            break;
+        case NamePool::Library: break;
+    }
+    return names;
+}
+
+// The whole names of a run of the request's pool; a message when there are none.
+std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
+    run.pool = request.pool;
+    run.wholeNames = WholeNamesOf(request.pool, request.sex);
+    if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", std::nullopt};
+    if (request.sourcedOnly) {
+        const ClassicalSourceIndex& index = CarriedSourceIndex();
+        std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
+        if (run.wholeNames.empty()) return StartMessage{"精选名字中没有带出处的名字 无法生成", std::nullopt};
+    }
+    return std::nullopt;
+}
+
+// What every run keeps besides the names it draws from.
+// What every pool's run shares; the message when the favourable elements
+// were asked for and the birth date has no chart to find them in.
+std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
+    run.avoidAmiss = request.avoidAmiss;
+    if (request.favourableOnly) {
+        const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
+        if (!pillars) return StartMessage{std::string(kNoFavourableMessage), RunInput::BirthDate};
+        run.favourableFor = DayMasterOf(*pillars);
+    }
+    // An unticked fixed character that is none of the tables' is dropped, so
+    // that ticking the box during the run places nothing.
+    const std::string fixedCharacter = text::TrimBlanks(request.fixedCharacter);
+    if (FixedCharacterProblem(fixedCharacter).empty()) run.fixedCharacter = fixedCharacter;
+    const BirthDate& date = request.birthDate;
+    // Unsigned, so that the sum wraps instead of overflowing (a negative
+    // birth-date number subtracts, as in signed arithmetic).
+    run.seed = request.seed.value_or(UptimeMilliseconds() +
+                                     static_cast<std::uint64_t>(BirthDateSeedNumber(date.year, date.month, date.day)));
+    run.birthDate = date;
+    run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
+    run.nameLimit = request.nameLimit;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -128,6 +213,17 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         return start;
     }
 
+    if (request.pool != NamePool::Library) {
+        start.clearResultList = true;
+        start.chartBirthDate = request.birthDate;
+        if (std::optional<StartMessage> message = PrepareWholeNames(request, run)) {
+            start.message = std::move(message);
+            return start;
+        }
+        start.message = PrepareDrawing(request, run);
+        return start;
+    }
+
     const std::optional<std::string> path = request.libraryFile.empty()
                                                 ? FindDataFile(request.libraryFolders, LibraryFileName(request.sex))
                                                 : request.libraryFile;
@@ -164,25 +260,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
             return start;
         }
     }
-    run.avoidAmiss = request.avoidAmiss;
-    if (request.favourableOnly) {
-        const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
-        if (!pillars) {
-            start.message = StartMessage{std::string(kNoFavourableMessage), RunInput::BirthDate};
-            return start;
-        }
-        run.favourableFor = DayMasterOf(*pillars);
-    }
-
-    if (fixedProblem.empty()) run.fixedCharacter = fixedCharacter;
-    const BirthDate& date = request.birthDate;
-    // Unsigned, so that the sum wraps instead of overflowing (a negative
-    // birth-date number subtracts, as in signed arithmetic).
-    run.seed = request.seed.value_or(UptimeMilliseconds() +
-                                     static_cast<std::uint64_t>(BirthDateSeedNumber(date.year, date.month, date.day)));
-    run.birthDate = date;
-    run.lacking = ElementBalanceOf(MomentOf(date)).lacking;
-    run.nameLimit = request.nameLimit;
+    start.message = PrepareDrawing(request, run);
     return start;
 }
 
@@ -209,8 +287,24 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
     return origin;
 }
 
-int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
-                        const std::array<std::string_view, 3>& picks, std::string& fullName) {
+Picks CharactersOf(std::string_view givenName) {
+    Picks characters{};
+    std::size_t start = 0;
+    for (std::string_view& character : characters) {
+        if (start >= givenName.size()) break;
+        const std::size_t size = text::CharacterSize(static_cast<unsigned char>(givenName[start]));
+        character = givenName.substr(start, size);
+        start += size;
+    }
+    return characters;
+}
+
+std::vector<std::string_view> WholeNamesFitting(const PreparedRun& run, const NameSettings& settings) {
+    return FittingNames(run, GivenCount(settings), FixedPositionOf(run, settings).value_or(0));
+}
+
+NameScore ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
+                              const std::array<std::string_view, 3>& picks, std::string& fullName) {
     const std::optional<int> fixedPosition = FixedPositionOf(run, settings);
     ComposeFullName(fullName, run.surname, picks, GivenCount(settings), fixedPosition, run.fixedCharacter);
     NameToScore name;
@@ -219,7 +313,7 @@ int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
     name.fixedPosition = fixedPosition;
     name.birthDate = run.birthDate;
     name.lackingElement = run.lacking.First();
-    return ScoreName(name).score;
+    return ScoreName(name);
 }
 
 bool KeepsName(const PreparedRun& run, std::string_view givenName) {
@@ -247,7 +341,7 @@ GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& con
         int score = 0;
         std::string_view given;
         if (picks) {
-            score = ComposeAndScoreName(run, settings, *picks, fullName);
+            score = ComposeAndScoreName(run, settings, *picks, fullName).score;
             given = std::string_view(fullName).substr(run.surname.size());
             kept = KeepsName(run, given);
         }

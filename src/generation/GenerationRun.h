@@ -23,6 +23,7 @@
 #include "numerology/BirthDate.h"
 #include "numerology/Element.h"
 #include "numerology/NameOrigin.h"
+#include "numerology/NameScore.h"
 
 namespace velorin {
 
@@ -33,12 +34,19 @@ inline constexpr int kRepeatLimit = 500;
 // The score from which a listed name is also a candidate, unless the user sets another.
 inline constexpr int kDefaultThreshold = 75;
 
+// Where a run's names come from (组合框_名字来源).
+enum class NamePool {
+    Library,  // 字库组合: every given-name character drawn from the character library
+    Curated,  // 精选名字: whole given names drawn from the name lexicon
+};
+
 // What a click on the start button reads once.
 struct GenerationRequest {
     std::string surname;                // 编辑框_姓 as typed (blanks around it are removed)
     std::string sex;                    // 组合框_性别: "男" chooses the boys' library, anything else the girls'
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;         // 编辑框_固定字 as typed, ticked or not
+    NamePool pool = NamePool::Library;  // 组合框_名字来源
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
     std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
     std::string libraryFile;                  // when set, this file instead of the sex's file
@@ -62,7 +70,11 @@ struct StartMessage {
 struct PreparedRun {
     std::string surname;                      // trimmed
     std::string fixedCharacter;               // checked, or empty; placed while 选择框1 is ticked
-    CharacterLibrary library;                 // the entries, never empty
+    NamePool pool = NamePool::Library;
+    CharacterLibrary library;                 // the entries of a library run, never empty there
+    // A run of whole names: the given names of its pool that suit the run's
+    // sex (and have a classical source, for a run of names with sources).
+    std::vector<std::string_view> wholeNames;
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                       // what the birth chart lacks
     std::uint64_t seed = 0;
@@ -144,8 +156,15 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
 // its place while the box is ticked, into `fullName` (reused between names, so
 // that scoring many names allocates nothing), and returns its score. The
 // given name is what follows run.surname in fullName.
-int ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
-                        const std::array<std::string_view, 3>& picks, std::string& fullName);
+NameScore ComposeAndScoreName(const PreparedRun& run, const NameSettings& settings,
+                              const std::array<std::string_view, 3>& picks, std::string& fullName);
+
+// The characters of a given name of at most three characters, as views into it.
+std::array<std::string_view, 3> CharactersOf(std::string_view givenName);
+
+// The whole names of a run's pool that have the settings' count of
+// characters and the fixed character in its place, in the pool's order.
+std::vector<std::string_view> WholeNamesFitting(const PreparedRun& run, const NameSettings& settings);
 
 enum class GenerationEnd { Limit, Repeats, Stopped, OutOfMemory };
 

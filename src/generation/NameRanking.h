@@ -1,9 +1,13 @@
 #pragma once
-// Every name a character library can make under a run's settings, scored as
-// the run scores it and ranked. The free places of the given name (those the
-// fixed character does not take) are filled with every entry of the library
-// in turn: each entry alone for a one-character name, every ordered pair of
-// entries (an entry with itself included) for two free places.
+// Every name a run's pool can make under its settings, scored as the run
+// scores it and ranked. From the character library, the free places of the
+// given name (those the fixed character does not take) are filled with every
+// entry of the library in turn: each entry alone for a one-character name,
+// every ordered pair of entries (an entry with itself included) for two free
+// places. From a pool of whole names, every name that fits the settings.
+//
+// Names rank by score, then by base score (the points of the grids), then
+// names of the lexicon before others, then in the order they were made.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,14 +29,20 @@ inline constexpr std::string_view kTooManyToRankMessage = "名字组合太多 �
 struct RankedName {
     NameOrigin origin;  // how the name was made, so that its report scores it alike
     int score = 0;
+    int base = 0;  // the base score, which orders names of equal score
 };
 
-// How many names the library makes under the settings (each entry counted
+// How many names the pool makes under the settings (each entry counted
 // once); nothing when that is more than kMostRankedNames.
 std::optional<std::size_t> RankedNameCount(const PreparedRun& run, const NameSettings& settings);
 
-// The `top` best names, best first; names of equal score in the order of the
-// library (first place first). Nothing when RankedNameCount is nothing.
-std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, std::size_t top);
+// The `top` best names, best first; with a spread, at most that many of them
+// share a given-name character (the fixed character aside). Nothing when
+// RankedNameCount is nothing.
+std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& settings, std::size_t top,
+                                  std::optional<std::size_t> spread = std::nullopt);
+
+// "共排名 250000 个名字": how many names a ranking went through.
+std::string RankedCountText(std::size_t names);
 
 }  // namespace velorin

@@ -22,7 +22,7 @@ constexpr int kIdRole = Qt::UserRole;
 // The columns of long texts, which get room of their own; the others fit
 // their contents.
 bool IsLongText(FavouriteColumn column) {
-    return column == FavouriteColumn::Meanings || column == FavouriteColumn::Sources ||
+    return column == FavouriteColumn::Meanings || column == FavouriteColumn::NameMeaning || column == FavouriteColumn::Sources ||
            column == FavouriteColumn::Warnings || column == FavouriteColumn::Note;
 }
 

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "generation/NameRanking.h"
 #include "numerology/NameScore.h"
 #include "text/IntegerText.h"
@@ -22,8 +24,20 @@ namespace velorin::ui {
 
 namespace {
 
-// Rows the rank button lists: the best of every name the library makes.
+// Rows the rank button lists: the best of every name the pool makes, at most
+// two of them sharing a given-name character, so that they show many ideas.
 constexpr std::size_t kRankedInWindow = 200;
+constexpr std::size_t kRankSpreadInWindow = 2;
+
+// The entries of 组合框_名字来源, in the order it offers them; the first is the default.
+struct PoolChoice {
+    NamePool pool;
+    const char* caption;
+};
+constexpr PoolChoice kPoolChoices[] = {
+    {NamePool::Library, "字库组合"},
+    {NamePool::Curated, "精选名字"},
+};
 
 struct SideButton {
     const char* name;
@@ -98,6 +112,11 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     // The threshold and the run's buttons on a row of their own, so that the
     // window fits a small screen.
     auto* runRow = new QHBoxLayout;
+    runRow->addWidget(MakeLabel("标签_名字来源", "名字来源："));
+    QStringList pools;
+    for (const PoolChoice& choice : kPoolChoices) pools << QString::fromUtf8(choice.caption);
+    runRow->addWidget(pool_ = MakeCombo("组合框_名字来源", pools, pools.front()));
+    runRow->addSpacing(6);
     runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
     runRow->addWidget(threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold));
     runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
@@ -248,15 +267,17 @@ void GenerationPage::RankAll() {
     const NameSettings settings = CurrentSettings();
     const std::optional<PreparedRun> run = PrepareRun();
     if (!run) return;
-    if (!RankedNameCount(*run, settings)) {
+    const std::optional<std::size_t> names = RankedNameCount(*run, settings);
+    if (!names) {
         desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Information);
         return;
     }
-    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow)) {
+    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow)) {
         results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin, runSex_);
     }
     // The best name first.
     results_->scrollToTop();
+    progress_->setFormat(FromUtf8(RankedCountText(*names)));
 }
 
 void GenerationPage::ShowProgress(int namesListed) {
@@ -274,6 +295,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.fixedCharacter = fixedCharacter_->text().toStdString();
     request.birthDate = BirthDateOf(BirthDate());
     request.libraryFolders = state_.libraryFolders;
+    request.pool = kPoolChoices[std::max(pool_->currentIndex(), 0)].pool;
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
     request.favourableOnly = favourableOnly_->isChecked();

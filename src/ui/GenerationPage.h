@@ -77,6 +77,7 @@ private:
     QLineEdit* surname_;
     QComboBox* sex_;
     QComboBox* givenLength_;
+    QComboBox* pool_;
     QCheckBox* fixedTicked_;
     QComboBox* fixedPosition_;
     QLineEdit* fixedCharacter_;

@@ -12,6 +12,7 @@
 #include "evaluation/CharacterMeanings.h"
 #include "evaluation/SoundCheck.h"
 #include "evaluation/SoundLines.h"
+#include "lookups/NameLexicon.h"
 #include "ui/ColouredText.h"
 
 namespace velorin::ui {
@@ -31,10 +32,11 @@ std::optional<int> ScoreOf(const QString& caption) {
     return isNumber ? std::optional<int>(score) : std::nullopt;
 }
 
-// A row whose tooltip tells what its given-name characters mean, one a line.
-// The text is made when the tooltip is asked for, not for each of the
-// thousands of rows a run appends. A name that sounds exactly like a listed
-// word is drawn in red, and its tooltip starts with the warning.
+// A row whose tooltip tells what its given-name characters mean, one a line,
+// and then what a name of the lexicon means. The text is made when the
+// tooltip is asked for, not for each of the thousands of rows a run appends.
+// A name that sounds exactly like a listed word is drawn in red, and its
+// tooltip starts with the warning.
 class NameRow : public QTableWidgetItem {
 public:
     NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
@@ -50,6 +52,9 @@ public:
         if (!homophoneWarning_.empty()) lines << QString::fromStdString(homophoneWarning_);
         const std::vector<std::string> characters = SplitCharacters(givenName_);
         if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
+        if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_)) {
+            lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
+        }
         if (lines.isEmpty()) return {};
         return lines.join(QLatin1Char('\n'));
     }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "CliRunner.h"
+#include "lookups/NameLexicon.h"
 
 TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     // 张伟: base 59; born 1990-01-01 adds 22; the chart lacks nothing.
@@ -10,14 +15,19 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["score"], 81);
     const nlohmann::json& lines = report["lines"];
-    ASSERT_EQ(lines.size(), 41u);
+    // One line more when 伟 is a name of the lexicon: what it means.
+    const velorin::LexiconName* wei = velorin::CarriedNameLexicon().Find("伟");
+    ASSERT_EQ(lines.size(), wei ? 42u : 41u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"text", "名字总分（仅供参考）：81\n"}, {"colour", "#ff0000"}}));
     EXPECT_EQ(lines[1]["colour"], "#ff00ff");
     EXPECT_EQ(lines[2], (nlohmann::json{{"text", "姓名：张伟\n"}, {"colour", "#0000ff"}}));
     EXPECT_EQ(lines[6]["text"], "四柱：己巳年 丙子月 丙寅日 辛卯时\n");
     EXPECT_EQ(lines[17], (nlohmann::json{{"text", "字义：伟：高大壮美，喻成就非凡\n"}, {"colour", "#0000ff"}}));
+    if (wei) {
+        EXPECT_EQ(lines[18]["text"], "名字寓意：" + std::string(wei->meaning) + "\n");
+    }
     // The star sign is the birthday's.
-    EXPECT_EQ(lines[40]["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+    EXPECT_EQ(lines.back()["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
 }
 
 TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLackingOnes) {
@@ -134,6 +144,37 @@ TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
     for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
     EXPECT_TRUE(shown) << sourceLine;
     EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
+}
+
+TEST(EvaluateCommand, SaysWhatANameOfTheLexiconMeans) {
+    for (const char* given : {"浩然", "思齐", "晖"}) {
+        CliResult result = RunCli(std::string("evaluate --surname 李 --given ") + given + " --json");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json report = nlohmann::json::parse(result.out);
+        std::vector<std::string> texts;
+        for (const nlohmann::json& line : report["lines"]) texts.push_back(line["text"]);
+        const auto meanings = std::ranges::find_if(texts, [](const std::string& t) { return t.starts_with("字义："); });
+        ASSERT_NE(meanings, texts.end()) << given;
+        const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(given);
+        if (entry == nullptr) {
+            EXPECT_FALSE(report.contains("meaning")) << given;
+            EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& t) { return t.starts_with("名字寓意："); }), 0);
+            continue;
+        }
+        EXPECT_EQ(report["meaning"], entry->meaning);
+        EXPECT_EQ(meanings[1], "名字寓意：" + std::string(entry->meaning) + "\n") << given;
+    }
+}
+
+TEST(EvaluateCommand, ALevelThreeCharacterHasAMeaningAndNoWarning) {
+    // 晖 stands at level 3 of the 通用规范汉字表, where name characters stand.
+    CliResult character = RunCli("char --json 晖");
+    ASSERT_EQ(character.exitCode, 0) << character.err;
+    EXPECT_NE(character.out.find("\"meaning\":\"阳光"), std::string::npos) << character.out;
+    CliResult report = RunCli("evaluate --surname 王 --given 晖");
+    ASSERT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out.find("用字提示"), std::string::npos) << report.out;
+    EXPECT_EQ(report.out.find("三级字"), std::string::npos) << report.out;
 }
 
 // Given names are read by their name readings, with the meter that follows,

@@ -2,12 +2,15 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "CliRunner.h"
 #include "FixtureLibrary.h"
+#include "lookups/NameLexicon.h"
+#include "text/Utf8Text.h"
 
 namespace {
 
@@ -147,4 +150,39 @@ TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     CliResult empty = RunCli("generate --surname 张" + junk.Option());
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n");
+}
+
+TEST(GenerateCommand, ACuratedRunListsLexiconNamesWithTheirMeanings) {
+    struct Case {
+        std::string options;
+        std::function<bool(const velorin::LexiconName&)> fits;
+    };
+    auto twoCharacters = [](const velorin::LexiconName& name) { return velorin::text::Length(name.givenName) == 2; };
+    const Case cases[] = {
+        {"", [&](const velorin::LexiconName& name) { return twoCharacters(name); }},
+        {"--fixed 思 --position 1",
+         [&](const velorin::LexiconName& name) { return twoCharacters(name) && name.givenName.starts_with("思"); }},
+    };
+    for (const Case& c : cases) {
+        std::size_t fitting = 0;
+        for (const velorin::LexiconName& name : velorin::CarriedNameLexicon().Names())
+            fitting += velorin::Suits(name.sex, velorin::SuitedSex::Girl) && c.fits(name) ? 1 : 0;
+        CliResult result =
+            RunCli("generate --json --pool curated --surname 张 --sex 女 --count 2 --seed 3 " + c.options);
+        if (fitting == 0) continue;  // the lexicon has no such name to draw
+        ASSERT_EQ(result.exitCode, 0) << c.options << ": " << result.err;
+        const nlohmann::json run = nlohmann::json::parse(result.out);
+        ASSERT_FALSE(run["names"].empty()) << c.options;
+        EXPECT_LE(run["names"].size(), fitting);
+        for (const nlohmann::json& name : run["names"]) {
+            const std::string given = name["given"];
+            const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(given);
+            ASSERT_NE(entry, nullptr) << given << " is not in the lexicon";
+            EXPECT_TRUE(c.fits(*entry)) << c.options << ": " << given;
+            EXPECT_TRUE(velorin::Suits(entry->sex, velorin::SuitedSex::Girl)) << given;
+            EXPECT_EQ(name["meaning"], entry->meaning) << given;
+        }
+    }
+    // The pool is one of two.
+    EXPECT_NE(RunCli("generate --pool classic --surname 张").exitCode, 0);
 }

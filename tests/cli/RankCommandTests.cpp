@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "CliRunner.h"
 #include "FixtureLibrary.h"
+#include "lookups/NameLexicon.h"
+#include "text/Utf8Text.h"
 
 namespace {
 
@@ -85,3 +90,37 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
 }
 
 }  // namespace
+
+TEST(RankCommand, TheSpreadGivesTwoHundredDifferentIdeasInScoreThenBaseOrder) {
+    // The shipped boys' library.
+    const nlohmann::json ranked = RankJson("--surname 张 --sex 男 --count 2 --top 200 --spread 2");
+    ASSERT_EQ(ranked["names"].size(), 200u);
+    std::map<std::string, int> namesWith;
+    const nlohmann::json* previous = nullptr;
+    for (const nlohmann::json& name : ranked["names"]) {
+        const std::vector<std::string> characters = velorin::text::Characters(name["given"].get<std::string>());
+        for (const std::string& character : std::set(characters.begin(), characters.end()))
+            EXPECT_LE(++namesWith[character], 2) << name["name"];
+        if (previous) {
+            EXPECT_LE(name["score"], (*previous)["score"]) << name["name"];
+            if (name["score"] == (*previous)["score"]) {
+                EXPECT_LE(name["base"], (*previous)["base"]) << name["name"];
+            }
+        }
+        previous = &name;
+    }
+}
+
+TEST(RankCommand, ACuratedRankingRanksTheLexiconNames) {
+    const nlohmann::json ranked = RankJson("--pool curated --surname 李 --sex 男 --count 2 --top 50");
+    std::size_t fitting = 0;
+    for (const velorin::LexiconName& name : velorin::CarriedNameLexicon().Names())
+        fitting += velorin::Suits(name.sex, velorin::SuitedSex::Boy) && velorin::text::Length(name.givenName) == 2;
+    EXPECT_EQ(ranked["ranked"], fitting);
+    EXPECT_EQ(ranked["names"].size(), std::min<std::size_t>(fitting, 50));
+    for (const nlohmann::json& name : ranked["names"]) {
+        const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(name["given"].get<std::string>());
+        ASSERT_NE(entry, nullptr) << name["given"];
+        EXPECT_EQ(name["meaning"], entry->meaning);
+    }
+}

@@ -59,7 +59,8 @@ TEST_P(CharacterLibrary, EveryCharacterHasAMeaningAStandardLevelAReadingAndSuits
         const velorin::CharacterKnowledge* knowledge = velorin::KnowledgeOf(entry);
         ASSERT_NE(knowledge, nullptr) << entry << " has no meaning";
         EXPECT_FALSE(knowledge->meaning.empty()) << entry;
-        EXPECT_TRUE(knowledge->level == 1 || knowledge->level == 2) << entry << " is level " << knowledge->level;
+        // Every level of the 通用规范汉字表 registers; level 3 holds many name characters.
+        EXPECT_TRUE(knowledge->level >= 1 && knowledge->level <= 3) << entry << " is level " << knowledge->level;
         EXPECT_FALSE(knowledge->readings.empty()) << entry;
         EXPECT_TRUE(knowledge->sex == LibrarySex() || knowledge->sex == velorin::SuitedSex::Either)
             << entry << " suits the other sex";

@@ -7,6 +7,7 @@
 
 #include "evaluation/StarSign.h"
 #include "lookups/CharacterLookups.h"
+#include "lookups/NameLexicon.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -77,17 +78,23 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
         {"三才：天才(12 木)→人才(22 木)→地才(12 木)\r\n\r\n\r\n", kBlue},
         {Heading("五格释义"), kMagenta},
     };
-    ASSERT_EQ(report.lines.size(), 41u);
-    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + 29), basics);
+    // When 伟 is a name of the lexicon, what it means follows what its character means.
+    if (const LexiconName* wei = CarriedNameLexicon().Find("伟")) {
+        const auto meanings = std::ranges::find(basics, ColouredLine{"字义：伟：高大壮美，喻成就非凡\r\n", kBlue});
+        basics.insert(meanings + 1, {"名字寓意：" + std::string(wei->meaning) + "\r\n", kBlue});
+    }
+    const std::size_t explanations = basics.size();
+    ASSERT_EQ(report.lines.size(), explanations + 12);
+    EXPECT_EQ(std::vector<ColouredLine>(report.lines.begin(), report.lines.begin() + explanations), basics);
 
     const char* explained[] = {"天格：",       "第12数理(凶)", "人格：",       "第22数理(凶)", "地格：",
                                "第12数理(凶)", "总格：",       "第22数理(凶)", "外格：",       "第2数理(凶)"};
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(report.lines[29 + i].text.rfind(explained[i], 0), 0u) << report.lines[29 + i].text;
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(report.lines[explanations + i].text.rfind(explained[i], 0), 0u) << report.lines[explanations + i].text;
     }
-    EXPECT_EQ(report.lines[39], (ColouredLine{Heading("星座解释"), kMagenta}));
+    EXPECT_EQ(report.lines[explanations + 10], (ColouredLine{Heading("星座解释"), kMagenta}));
     // The star sign of the birthday.
-    EXPECT_EQ(report.lines[40], (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
+    EXPECT_EQ(report.lines.back(), (ColouredLine{StarSignOf(1, 1) + "\r\n\r\n", kBlue}));
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndCountsItsMiddleInTheEarthGrid) {
@@ -127,8 +134,9 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegi
     };
     const Case cases[] = {
         {"浩然", "字义：浩：水势盛大，引申为广大、豪迈；然：本义为燃烧，引申为自然、坦然\r\n", ""},
-        // 䶮 stands at level 3 and has no meaning written; 囍 is outside the table.
-        {"䶮", "字义：䶮：（暂无释义）\r\n", "用字提示：䶮 为三级字，部分系统可能无法录入\r\n"},
+        // 䶮 stands at level 3, where name characters stand, and has no meaning
+        // written; 囍 is outside the table.
+        {"䶮", "字义：䶮：（暂无释义）\r\n", ""},
         {"浩囍", "字义：浩：水势盛大，引申为广大、豪迈；囍：（暂无释义）\r\n",
          "用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n"},
     };
@@ -145,8 +153,14 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegi
         } else {
             EXPECT_FALSE(report.lines[1].text.starts_with("用字提示：")) << c.given;
         }
-        // Then the sound notes that have something to say, then the chart's elements.
+        // A name of the lexicon says what it means after what its characters
+        // mean; then the sound notes that have something to say, then the
+        // chart's elements.
         auto next = elements + 2;
+        if (const LexiconName* entry = CarriedNameLexicon().Find(c.given)) {
+            EXPECT_EQ(*next, (ColouredLine{"名字寓意：" + std::string(entry->meaning) + "\r\n", kBlue})) << c.given;
+            ++next;
+        }
         while (next->text.starts_with("音律提示：") || next->text.starts_with("出处：")) ++next;
         EXPECT_TRUE(next->text.starts_with("五行： ")) << c.given;
     }
@@ -228,20 +242,23 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     EXPECT_EQ(std::vector<std::string>(texts.begin() + 4, texts.begin() + 10), chart);
     std::vector<std::string> balance = {"五行： \r\n", "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个\r\n",
                                         "五行缺：金  木  水  火  土  \r\n"};
-    EXPECT_EQ(std::vector<std::string>(texts.begin() + 15, texts.begin() + 18), balance);
+    const auto balanceStart = std::ranges::find(texts, balance.front());
+    ASSERT_LE(balanceStart + 4, texts.end());
+    EXPECT_EQ(std::vector<std::string>(balanceStart, balanceStart + 3), balance);
     // Without pillars there is no day master to speak of.
-    EXPECT_TRUE(texts[18].starts_with("五格：")) << texts[18];
+    EXPECT_TRUE(balanceStart[3].starts_with("五格：")) << balanceStart[3];
 }
 
 TEST(EvaluationReport, TheFavourableElementsFollowTheLackingOnesAndALeapMonth) {
     // 壬辰 戊申 戊子 癸丑: 戊土 with 戊 1, 辰 丑 0.6 each and 申's 戊 0.1 × 2 is 身弱;
     // 水 is the most of 金 水 木.
     std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
-    EXPECT_EQ(texts[20], "五行缺：木  火  \r\n");
-    EXPECT_EQ(texts[21], "喜用神：火、土（扶抑法）\r\n");
-    EXPECT_EQ(texts[22], "忌神：水\r\n");
+    const auto lacking = std::ranges::find(texts, "五行缺：木  火  \r\n");
+    ASSERT_LE(lacking + 5, texts.end());
+    EXPECT_EQ(lacking[1], "喜用神：火、土（扶抑法）\r\n");
+    EXPECT_EQ(lacking[2], "忌神：水\r\n");
     // 伟 carries 土.
-    EXPECT_EQ(texts[24], "名字五行与喜用神：相合\r\n");
+    EXPECT_EQ(lacking[4], "名字五行与喜用神：相合\r\n");
     EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
               "农历日期：2020年闰4月10日\r\n");
 }
@@ -254,10 +271,11 @@ TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
     EXPECT_EQ(fanTong.lines[14].text, "名字音韵：fàn—tǒng\r\n");
     EXPECT_EQ(fanTong.lines[15].text, "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
 
-    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐䶮"));
+    // 囍 stands outside the 通用规范汉字表.
+    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐囍"));
     EXPECT_EQ(zhangLe.lines[1], (ColouredLine{"多音字提示：乐（yuè / lè）\r\n", kRed}));
-    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：䶮 为三级字，部分系统可能无法录入\r\n", kRed}));
-    EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—yǎn\r\n");
+    EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}));
+    EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—xǐ\r\n");
 }
 
 struct ScoreCase {

@@ -2,6 +2,8 @@
 
 #include "evaluation/EvaluationReport.h"
 #include "favourites/FavouriteColumns.h"
+#include "lookups/NameLexicon.h"
+#include "text/Utf8Text.h"
 
 namespace velorin {
 namespace {
@@ -31,6 +33,18 @@ TEST(FavouriteCells, RecomputeTheReportFromWhatTheFavouriteKeeps) {
 
     favourite.name = {"张", "德伟", 2, FixedCharacter{"德", 1}, {1990, 1, 1, 5, 30}};
     EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::Origin), "名2字，第1字为辈分字“德”");
+}
+
+TEST(FavouriteCells, TheMeaningOfANameOfTheLexicon) {
+    Favourite favourite;
+    favourite.name = {"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 30}};
+    const LexiconName* wei = CarriedNameLexicon().Find("伟");
+    EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::NameMeaning), wei ? wei->meaning : "");
+    if (CarriedNameLexicon().Names().empty()) return;
+    const LexiconName& name = CarriedNameLexicon().Names().back();
+    favourite.name.givenName = std::string(name.givenName);
+    favourite.name.givenCount = static_cast<int>(text::Length(name.givenName));
+    EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::NameMeaning), name.meaning);
 }
 
 TEST(FavouriteRows, StartWithTheColumnTitles) {

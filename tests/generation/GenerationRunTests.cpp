@@ -14,6 +14,7 @@
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
 #include "lookups/NameInput.h"
+#include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
@@ -572,6 +573,93 @@ TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
     avoiding.settings.givenCount = 1;
     GenerateNames(run, avoiding);
     EXPECT_EQ(avoiding.Givens(), std::set<std::string>{"伟"});
+}
+
+namespace {
+
+// A run of whole names over a small pool, as a run of 精选名字 draws them.
+PreparedRun WholeNameRun(std::vector<std::string_view> names, int nameLimit = 5000) {
+    PreparedRun run = FixtureRun({}, nameLimit);
+    run.pool = NamePool::Curated;
+    run.wholeNames = std::move(names);
+    run.fixedCharacter = "思";
+    return run;
+}
+
+const std::vector<std::string_view> kWholeNames = {"浩然", "思远", "思齐", "子涵", "静", "怡", "远思", "嘉懿", "若思"};
+
+}  // namespace
+
+TEST(GenerationRun, AWholeNameRunDrawsOnlyNamesThatFit) {
+    struct Case {
+        int count;
+        bool ticked;
+        int position;
+        std::set<std::string> expected;
+    } cases[] = {
+        {2, false, 1, {"浩然", "思远", "思齐", "子涵", "远思", "嘉懿", "若思"}},
+        {1, false, 1, {"静", "怡"}},
+        {1, true, 1, {"静", "怡"}},  // one character takes no fixed character
+        {2, true, 1, {"思远", "思齐"}},
+        {2, true, 2, {"远思", "若思"}},
+        {2, true, 3, {"远思", "若思"}},  // the last place of a two-character name
+        {3, false, 1, {}},
+    };
+    for (const Case& c : cases) {
+        RecordingControls controls;
+        controls.settings.givenCount = c.count;
+        controls.settings.fixedCharacterTicked = c.ticked;
+        controls.settings.fixedPosition = c.position;
+        const GenerationOutcome outcome = GenerateNames(WholeNameRun(kWholeNames), controls);
+        // Every fitting name, each once; then the run ends on repeats as a
+        // library run that has made all its names.
+        EXPECT_EQ(controls.Givens(), c.expected) << c.count << c.ticked << c.position;
+        EXPECT_EQ(controls.listed.size(), c.expected.size());
+        EXPECT_EQ(outcome.ended, GenerationEnd::Repeats);
+        for (const auto& name : controls.listed) {
+            EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, std::nullopt)).score) << name.givenName;
+            EXPECT_EQ(name.origin.fixed.has_value(), c.ticked && c.count == 2) << name.givenName;
+        }
+    }
+}
+
+TEST(GenerationRun, AWholeNameRunKeepsTheThresholdLimitAndStop) {
+    RecordingControls controls;
+    controls.settings.threshold = 80;
+    const GenerationOutcome limited = GenerateNames(WholeNameRun(kWholeNames, 4), controls);
+    EXPECT_EQ(limited.ended, GenerationEnd::Limit);
+    EXPECT_EQ(limited.namesMade, 4);
+    for (const auto& name : controls.listed) EXPECT_EQ(name.candidate, name.score >= 80) << name.givenName;
+
+    RecordingControls stopped;
+    stopped.stopAfter = 2;
+    EXPECT_EQ(GenerateNames(WholeNameRun(kWholeNames), stopped).ended, GenerationEnd::Stopped);
+    EXPECT_LE(stopped.listed.size(), 2u);
+}
+
+TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
+    LibraryFolder folder;  // no library at all: a curated run needs none
+    GenerationRequest request;
+    request.surname = "张";
+    request.libraryFolders = {folder.Path()};
+    request.pool = NamePool::Curated;
+    for (const char* sex : {"男", "女"}) {
+        request.sex = sex;
+        const GenerationStart start = StartGeneration(request);
+        const SuitedSex child = std::string_view(sex) == "男" ? SuitedSex::Boy : SuitedSex::Girl;
+        std::vector<std::string_view> expected;
+        for (const LexiconName& name : CarriedNameLexicon().Names())
+            if (Suits(name.sex, child)) expected.push_back(name.givenName);
+        EXPECT_TRUE(start.clearResultList);
+        if (expected.empty()) {
+            ASSERT_TRUE(start.message);
+            EXPECT_EQ(start.message->text, "精选名字中没有合适的名字 无法生成");
+            continue;
+        }
+        EXPECT_FALSE(start.message) << start.message->text;
+        EXPECT_EQ(start.run.pool, NamePool::Curated);
+        EXPECT_EQ(start.run.wholeNames, expected);
+    }
 }
 
 // Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
+#include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
+#include "text/Utf8Text.h"
 
 using namespace velorin;
 
@@ -32,17 +37,16 @@ NameSettings Settings(int givenCount, bool fixed = false, int position = 1) {
     return settings;
 }
 
-// Best first, and among equal scores the order in which the names were made.
+// Best first: by score, then by base score, then names of the lexicon before
+// others, then in the order in which the names were made.
 void ExpectRanked(const std::vector<RankedName>& ranked, const std::vector<std::string>& madeInOrder) {
+    auto key = [&](const RankedName& name) {
+        const auto made = std::ranges::find(madeInOrder, name.origin.givenName) - madeInOrder.begin();
+        return std::tuple(name.score, name.base, CarriedNameLexicon().Find(name.origin.givenName) != nullptr, -made);
+    };
     for (std::size_t i = 1; i < ranked.size(); ++i) {
-        ASSERT_GE(ranked[i - 1].score, ranked[i].score) << i;
-        if (ranked[i - 1].score == ranked[i].score) {
-            auto at = [&](const std::string& given) {
-                return std::ranges::find(madeInOrder, given) - madeInOrder.begin();
-            };
-            EXPECT_LT(at(ranked[i - 1].origin.givenName), at(ranked[i].origin.givenName))
-                << ranked[i].origin.FullName();
-        }
+        EXPECT_GT(key(ranked[i - 1]), key(ranked[i])) << ranked[i].origin.FullName();
+        EXPECT_EQ(ranked[i].base, ScoreName(ToScore(ranked[i].origin, std::nullopt)).base);
     }
 }
 
@@ -79,16 +83,18 @@ TEST(RankNames, TheTopOfOneCharacterNamesIsTheBestSingle) {
     for (const std::optional<Element> lacking : {std::optional<Element>(), std::optional(Element::Water),
                                                  std::optional(Element::Fire), std::optional(Element::Wood)}) {
         const PreparedRun run = RunOver(kLibrary, lacking);
-        int best = -1000;
+        // The highest score; of equal scores the higher base score, then a name of the lexicon.
+        std::tuple<int, int, bool> best{-1000, -1000, false};
         std::string bestGiven;
         for (const std::string& entry : kLibrary) {
-            const int score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking}).score;
-            if (score > best) best = score, bestGiven = entry;
+            const NameScore score = ScoreName({"张", entry, std::nullopt, kBirthDate, lacking});
+            const std::tuple<int, int, bool> key{score.score, score.base, CarriedNameLexicon().Find(entry) != nullptr};
+            if (key > best) best = key, bestGiven = entry;
         }
         const std::vector<RankedName> ranked = RankNames(run, Settings(1), 3);
         ASSERT_EQ(ranked.size(), 3u);
         EXPECT_EQ(ranked.front().origin.givenName, bestGiven);
-        EXPECT_EQ(ranked.front().score, best);
+        EXPECT_EQ(ranked.front().score, std::get<0>(best));
         ExpectRanked(ranked, kLibrary);
     }
 }
@@ -129,6 +135,67 @@ TEST(RankNames, LibrariesThatMakeTooManyNamesAreNotRanked) {
     EXPECT_TRUE(RankNames(run, Settings(2), 10).empty());
     EXPECT_EQ(RankedNameCount(run, Settings(3)), std::nullopt);
     EXPECT_EQ(RankedNameCount(RunOver(kLibrary), Settings(3, true, 2)), kLibrary.size() * kLibrary.size());
+}
+
+TEST(RankNames, TheSpreadKeepsAnyCharacterToThatManyNames) {
+    const PreparedRun run = RunOver(kLibrary, Element::Water);
+    const NameSettings settings = Settings(2);
+    const std::vector<RankedName> all = RankNames(run, settings, 1000);
+    for (const std::size_t spread : {1U, 2U, 3U}) {
+        const std::vector<RankedName> spreadOut = RankNames(run, settings, 1000, spread);
+        std::map<std::string, std::size_t> names;
+        for (const RankedName& name : spreadOut) {
+            const std::vector<std::string> characters = text::Characters(name.origin.givenName);
+            for (const std::string& character : std::set(characters.begin(), characters.end()))
+                EXPECT_LE(++names[character], spread) << name.origin.givenName;
+        }
+        // Taken greedily from the whole ranking, best first: a name is left out
+        // only when one of its characters has already had its share.
+        std::vector<RankedName> expected;
+        std::map<std::string, std::size_t> taken;
+        for (const RankedName& name : all) {
+            const std::vector<std::string> characters = text::Characters(name.origin.givenName);
+            const std::set<std::string> distinct(characters.begin(), characters.end());
+            if (std::ranges::any_of(distinct, [&](const std::string& c) { return taken[c] >= spread; })) continue;
+            for (const std::string& c : distinct) ++taken[c];
+            expected.push_back(name);
+        }
+        ASSERT_EQ(spreadOut.size(), expected.size()) << spread;
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(spreadOut[i].origin, expected[i].origin);
+        // A short list is the head of the long one.
+        const std::vector<RankedName> head = RankNames(run, settings, 3, spread);
+        ASSERT_EQ(head.size(), 3u);
+        for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(head[i].origin, expected[i].origin);
+    }
+}
+
+TEST(RankNames, TheFixedCharacterDoesNotCountTowardsTheSpread) {
+    const PreparedRun run = RunOver(kLibrary);
+    const std::vector<RankedName> ranked = RankNames(run, Settings(2, true, 1), 100, 1);
+    EXPECT_EQ(ranked.size(), kLibrary.size());
+}
+
+TEST(RankNames, APoolOfWholeNamesRanksTheNamesThatFit) {
+    PreparedRun run = RunOver(kLibrary, Element::Wood);
+    run.pool = NamePool::Curated;
+    run.wholeNames = {"浩然", "德明", "一诺", "静", "子德", "德睿", "明德"};
+    EXPECT_EQ(RankedNameCount(run, Settings(2)), 6u);
+    EXPECT_EQ(RankedNameCount(run, Settings(1)), 1u);
+    EXPECT_EQ(RankedNameCount(run, Settings(3)), 0u);
+    const std::vector<RankedName> ranked = RankNames(run, Settings(2), 100);
+    ASSERT_EQ(ranked.size(), 6u);
+    ExpectRanked(ranked, {"浩然", "德明", "一诺", "子德", "德睿", "明德"});
+    for (const RankedName& name : ranked) {
+        EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, Element::Wood)).score) << name.origin.givenName;
+    }
+
+    const std::vector<RankedName> second = RankNames(run, Settings(2, true, 2), 100);
+    ASSERT_EQ(second.size(), 2u);
+    for (const RankedName& name : second) {
+        EXPECT_TRUE(name.origin.givenName == "子德" || name.origin.givenName == "明德") << name.origin.givenName;
+        EXPECT_EQ(name.origin.fixed, (FixedCharacter{"德", 2}));
+    }
+    EXPECT_TRUE(RankNames(run, Settings(3), 100).empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,8 @@
 #include "MainWindowHarness.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/GenerationRun.h"
+#include "lookups/NameLexicon.h"
+#include "text/Utf8Text.h"
 #include "text/GbkCodec.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
@@ -180,7 +183,10 @@ TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
             ASSERT_NE(list->Origin(row), nullptr) << listName;
             const QString given = QString::fromStdString(list->Origin(row)->givenName);
             ASSERT_EQ(given.size(), 2);
-            const QString expected = meanings.at(given.left(1)) + "\n" + meanings.at(given.right(1));
+            QString expected = meanings.at(given.left(1)) + "\n" + meanings.at(given.right(1));
+            // A name of the lexicon also says what it means.
+            if (const LexiconName* entry = CarriedNameLexicon().Find(given.toStdString()))
+                expected += QString::fromStdString("\n名字寓意：" + std::string(entry->meaning));
             EXPECT_EQ(list->item(row, 0)->toolTip(), expected) << listName << " " << given.toStdString();
         }
     }
@@ -412,12 +418,22 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     Find<NameList>("超级列表框1")->AddName("张旧[1分]");
     Find<QPushButton>("按钮_排名")->click();
     const QStringList rows = Rows("超级列表框1");
-    ASSERT_EQ(rows.size(), 200);  // of 24 × 24 names
+    // Of 24 × 24 names, at most two share a character: 24 characters make at
+    // most 48 such names, each of two characters.
+    ASSERT_GE(rows.size(), 24);
+    ASSERT_LE(rows.size(), 48);
     auto scoreOf = [](const QString& row) { return row.section('[', 1).chopped(2).toInt(); };
     for (int i = 1; i < rows.size(); ++i) EXPECT_GE(scoreOf(rows[i - 1]), scoreOf(rows[i])) << i;
+    std::map<QChar, int> namesWith;
+    for (const QString& row : rows) {
+        const QString given = row.section('[', 0, 0).mid(1);
+        for (const QChar character : QSet<QChar>(given.begin(), given.end()))
+            EXPECT_LE(++namesWith[character], 2) << row.toStdString();
+    }
     EXPECT_EQ(QStringList(rows).removeDuplicates(), 0);
     EXPECT_TRUE(Rows("列表框1").isEmpty());
     EXPECT_TRUE(Idle());
+    EXPECT_EQ(ProgressShown(), "共排名 576 个名字");
 
     // One character: every entry once.
     Select("组合框_个数", "1");
@@ -429,7 +445,8 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     Select("组合框_个数", "3");
     Find<QPushButton>("按钮_排名")->click();
     const QStringList threeCharacterRows = Rows("超级列表框1");
-    ASSERT_EQ(threeCharacterRows.size(), 200);
+    ASSERT_FALSE(threeCharacterRows.isEmpty());
+    EXPECT_EQ(ProgressShown(), "共排名 13824 个名字");
     for (const QString& row : threeCharacterRows) EXPECT_EQ(row.section('[', 0, 0).size(), 4) << row.toStdString();
     QStringList large;
     for (char16_t c = u'一'; large.size() < 200; ++c) large << QString(QChar(c));
@@ -462,6 +479,42 @@ TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
     WriteLibrary("zm.fne", {"龘"});
     Start();
     EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成");
+}
+
+TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {
+    auto* pool = Find<QComboBox>("组合框_名字来源");
+    ASSERT_EQ(pool->count(), 2);
+    EXPECT_EQ(pool->itemText(0), "字库组合");
+    EXPECT_EQ(pool->itemText(1), "精选名字");
+    EXPECT_EQ(pool->currentText(), "字库组合");
+
+    // A curated run needs no library: it draws the lexicon's names for the sex.
+    Select("组合框_名字来源", "精选名字");
+    Select("组合框_性别", "女");
+    Select("组合框_个数", "2");
+    Start();
+    EXPECT_TRUE(Idle());
+    const QStringList rows = Rows("超级列表框1");
+    bool girlsNames = false;
+    for (const LexiconName& name : CarriedNameLexicon().Names())
+        girlsNames = girlsNames || (Suits(name.sex, SuitedSex::Girl) && text::Length(name.givenName) == 2);
+    if (!girlsNames) {
+        ASSERT_FALSE(desktop.messages.empty());
+        EXPECT_EQ(desktop.messages.back().text, "精选名字中没有合适的名字 无法生成");
+        return;
+    }
+    ASSERT_FALSE(rows.isEmpty());
+    auto* results = Find<NameList>("超级列表框1");
+    for (int row = 0; row < results->Count(); ++row) {
+        const std::string given = results->Origin(row)->givenName;
+        const LexiconName* entry = CarriedNameLexicon().Find(given);
+        ASSERT_NE(entry, nullptr) << given;
+        EXPECT_TRUE(Suits(entry->sex, SuitedSex::Girl)) << given;
+        // The row's tooltip ends with what the name means.
+        EXPECT_TRUE(results->item(row, 0)->toolTip().endsWith(
+            QString::fromStdString("名字寓意：" + std::string(entry->meaning))))
+            << given;
+    }
 }
 
 // Born 2020-06-01 10:00: 喜用神 水 and 木, 忌神 金. 浩 水, 思 金, 伟 土.

@@ -158,7 +158,7 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     struct Combo {
         const char* name;
         QString text;
-    } combos[] = {{"组合框_性别", "女"}, {"组合框_个数", "3"}, {"组合框_第几个字", "2"}};
+    } combos[] = {{"组合框_性别", "女"}, {"组合框_个数", "3"}, {"组合框_第几个字", "2"}, {"组合框_名字来源", "精选名字"}};
     {
         MainWindowHarness first;
         for (const Edit& edit : edits) first.Find<QLineEdit>(edit.name)->setText(edit.text);
