@@ -5,9 +5,15 @@
 // the name means), evaluation-page-rare-character.png (the report of 李晧然,
 // whose 晧 stands outside the 通用规范汉字表 and so gets a note on registration),
 // number-table-page.png, three-talents-page.png, help-page.png,
-// favourites-page.png (three candidates kept), minimum-size-window.png (the
-// naming page at the window's smallest size), element-query-window.png,
-// star-sign-window.png and birth-chart-window.png (the chart of the run).
+// favourites-page.png (three candidates kept), first-start-window.png (the
+// naming page at the size of a first start, before any run),
+// minimum-size-window.png (the naming page at the window's smallest size),
+// element-query-window.png, star-sign-window.png and birth-chart-window.png
+// (the chart of the naming page's birth date).
+//
+// Under a scale factor (QT_SCALE_FACTOR=1.5, as tools/screenshot runs it a
+// second time) it saves only the first-start and smallest windows, as
+// first-start-window-scaled.png and minimum-size-window-scaled.png.
 //
 // It runs on a fresh, empty user data folder: the user's own settings and
 // favourites neither change the pictures nor are changed by them.
@@ -115,8 +121,14 @@ int main(int argc, char** argv) {
         desktop.Save(window, fileName);
     };
 
-    // Asking for the birth chart first makes the run record its moment.
-    state.chartRequested = true;
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        savePage(0, "first-start-window-scaled.png");
+        window.resize(window.minimumSize());
+        savePage(0, "minimum-size-window-scaled.png");
+        return desktop.AllSaved() ? 0 : 1;
+    }
+    savePage(0, "first-start-window.png");
+
     Find<QComboBox>(window, "组合框_名字来源")->setCurrentText("精选名字");
     Find<QPushButton>(window, "按钮1")->click();
     savePage(0, "main-window.png");

@@ -215,7 +215,6 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
 
     if (request.pool != NamePool::Library) {
         start.clearResultList = true;
-        start.chartBirthDate = request.birthDate;
         if (std::optional<StartMessage> message = PrepareWholeNames(request, run)) {
             start.message = std::move(message);
             return start;
@@ -240,7 +239,6 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         return start;
     }
     start.clearResultList = true;
-    start.chartBirthDate = request.birthDate;
     if (file.problem != LibraryProblem::None) {
         start.message = LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取");
         return start;

@@ -89,7 +89,6 @@ struct PreparedRun {
 
 struct GenerationStart {
     bool clearResultList = false;             // clear 超级列表框1 (the checks passed)
-    std::optional<BirthDate> chartBirthDate;  // the birth date, for the birth-chart window when it was asked for
     std::optional<StartMessage> message;      // the run does not start
     std::string notice;                       // lines of the library that were skipped, for the status line
     PreparedRun run;                          // ready to go when there is no message

@@ -15,6 +15,7 @@
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
+#include "ui/FlowLayout.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
@@ -74,25 +75,21 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     : QWidget(parent), state_(state), desktop_(desktop) {
     const QStringList oneToThree = {"1", "2", "3"};
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(MakeLabel("标签1", "姓："));
-    nameRow->addWidget(surname_ = MakeEdit("编辑框_姓", "张", 2));
-    nameRow->addWidget(MakeLabel("标签2", "性别"));
-    nameRow->addWidget(sex_ = MakeCombo("组合框_性别", {"男", "女"}, "男"));
-    nameRow->addSpacing(6);
-    nameRow->addWidget(MakeLabel("标签3", "名："));
-    nameRow->addWidget(givenLength_ = MakeCombo("组合框_个数", oneToThree, "2"));
-    nameRow->addWidget(MakeLabel("标签3_字", "字"));
-    nameRow->addSpacing(6);
-    nameRow->addWidget(fixedTicked_ = MakeCheckBox("选择框1", {}, false));
-    nameRow->addWidget(MakeLabel("标签4", "第："));
-    nameRow->addWidget(fixedPosition_ = MakeCombo("组合框_第几个字", oneToThree, "1"));
-    nameRow->addWidget(MakeLabel("标签4_辈分字", "个字,辈分字为："));
-    nameRow->addWidget(fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2));
-    nameRow->addWidget(MakeLabel("标签4_字", "字"));
-    nameRow->addStretch();
+    // The inputs flow from line to line as the window's width allows, each
+    // label with its box, so that a narrow window shows them all.
+    auto* form = new FlowLayout;
+    form->AddGroup({MakeLabel("标签1", "姓："), surname_ = MakeEdit("编辑框_姓", "张", 2)});
+    form->AddGroup({MakeLabel("标签2", "性别"), sex_ = MakeCombo("组合框_性别", {"男", "女"}, "男")});
+    form->AddGroup({MakeLabel("标签3", "名："), givenLength_ = MakeCombo("组合框_个数", oneToThree, "2"),
+                    MakeLabel("标签3_字", "字")});
+    form->AddGroup({fixedTicked_ = MakeCheckBox("选择框1", {}, false), MakeLabel("标签4", "第："),
+                    fixedPosition_ = MakeCombo("组合框_第几个字", oneToThree, "1"),
+                    MakeLabel("标签4_辈分字", "个字,辈分字为："), fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2),
+                    MakeLabel("标签4_字", "字")});
 
-    auto* dateRow = new QHBoxLayout;
+    auto* dateGroup = new QWidget;
+    auto* dateRow = new QHBoxLayout(dateGroup);
+    dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->addWidget(MakeCombo("组合框1", {"出生日期", "预产期"}, "出生日期"));
     dateRow->addWidget(MakeLabel("标签5", "："));
     birthDate_.emplace(*dateRow,
@@ -103,27 +100,19 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
                                                     {"编辑框10", "标签34"}}},
                        TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
-    dateRow->addSpacing(6);
-    dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
-    dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
-    dateRow->addWidget(favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false));
-    dateRow->addStretch();
+    form->addWidget(dateGroup);
+    form->AddGroup({sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false)});
+    form->AddGroup({avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false)});
+    form->AddGroup({favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false)});
 
-    // The threshold and the run's buttons on a row of their own, so that the
-    // window fits a small screen.
-    auto* runRow = new QHBoxLayout;
-    runRow->addWidget(MakeLabel("标签_名字来源", "名字来源："));
     QStringList pools;
     for (const PoolChoice& choice : kPoolChoices) pools << QString::fromUtf8(choice.caption);
-    runRow->addWidget(pool_ = MakeCombo("组合框_名字来源", pools, pools.front()));
-    runRow->addSpacing(6);
-    runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    runRow->addWidget(threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold));
-    runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
-    runRow->addStretch();
-    runRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
-    runRow->addWidget(rank_ = MakeButton("按钮_排名", "全部排名"));
-    runRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
+    form->AddGroup({MakeLabel("标签_名字来源", "名字来源："), pool_ = MakeCombo("组合框_名字来源", pools, pools.front())});
+    form->AddGroup({candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true),
+                    threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold),
+                    MakeLabel("标签_候选", "分加入到候选区")});
+    form->AddGroup({start_ = MakeButton("按钮1", "开  始"), rank_ = MakeButton("按钮_排名", "全部排名"),
+                    stop_ = MakeButton("按钮2", "停  止")});
     stop_->setEnabled(false);
 
     results_ = new NameList("超级列表框1");
@@ -163,9 +152,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     notes->setColumnStretch(1, 1);
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(nameRow);
-    page->addLayout(dateRow);
-    page->addLayout(runRow);
+    page->addLayout(form);
     page->addLayout(lists, 1);
     page->addLayout(notes);
 
@@ -213,14 +200,13 @@ void GenerationPage::OpenWebPage(const QUrl& address) {
     if (desktop_.OpenWebPage(address)) return;
     desktop_.ShowMessage(
         this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
-        MessageIcon::Information);
+        MessageIcon::Warning, QStringLiteral("无法打开浏览器"));
 }
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
     const GenerationRequest request = ReadRequest();
     const GenerationStart start = StartGeneration(request);
     if (start.clearResultList) results_->Clear();
-    if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
     if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
     if (start.message) {
         if (const std::optional<RunInput> wrong = start.message->wrongInput) {
@@ -269,7 +255,7 @@ void GenerationPage::RankAll() {
     if (!run) return;
     const std::optional<std::size_t> names = RankedNameCount(*run, settings);
     if (!names) {
-        desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Information);
+        desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Warning, QStringLiteral("无法排名"));
         return;
     }
     for (const RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow)) {

@@ -59,9 +59,12 @@ constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
 
 QIcon Picture(const char* name) { return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name))); }
 
-// Small enough for a 1366 × 768 screen at 125 % with its taskbar; pages that
-// need more room scroll.
+// Small enough for a 1366 × 768 screen at 125 % with its taskbar; the naming
+// page's inputs then wrap, and pages that need more room scroll.
 constexpr QSize kMinimumWindowSize(720, 520);
+// The size of a first start: every control of the naming page in view without
+// scrolling, on a 1366 × 768 screen with its taskbar and the window's title bar.
+constexpr QSize kFirstStartSize(1000, 660);
 
 // A page inside a frameless scroll area: it fills the window when there is
 // room and scrolls on a screen too small for it, so that the window can be
@@ -124,7 +127,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
     });
 
     setMinimumSize(kMinimumWindowSize);
-    resize(769, 570);
+    resize(kFirstStartSize);
     const int lastPage = RestoreWindowSettings(*this, *generationPage_);
     if (lastPage >= 0 && lastPage < pages_->count()) SelectPage(lastPage);
     OpenFavourites(favouritesPath);
@@ -154,7 +157,8 @@ void MainWindow::BuildToolbar() {
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar->setIconSize({32, 32});
+    // Small enough that all nine buttons stand in the window's smallest height.
+    toolbar->setIconSize({24, 24});
     toolbarButtons_ = new QActionGroup(toolbar);
     toolbarButtons_->setExclusive(true);
     for (int index = 0; index < static_cast<int>(std::size(kToolbarButtons)); ++index) {
@@ -186,10 +190,11 @@ void MainWindow::OnToolbarButton(int index) {
         case 4: RunSmallWindow(CreateElementQueryWindow(this)); break;
         case 5: RunSmallWindow(CreateStarSignWindow(this)); break;
         case 6:
-            // From now on every generation run records its birth moment for
-            // this window.
-            state_.chartRequested = true;
-            RunSmallWindow(CreateBirthChartWindow(this, state_.chartBirthDate));
+            // The moment in the date boxes of the page it is opened from: the
+            // evaluation page's there, the naming page's anywhere else.
+            RunSmallWindow(CreateBirthChartWindow(this, pages_->currentIndex() == EvaluatingPage
+                                                            ? evaluationPage_->BirthDate()
+                                                            : generationPage_->BirthDate()));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
         case 8:

@@ -170,7 +170,6 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
             EXPECT_EQ(start.message->wrongInput, c.wrong) << c.what;
         }
         EXPECT_EQ(start.clearResultList, c.cleared) << c.what;
-        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.what;
     }
 }
 
@@ -226,7 +225,6 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         const GenerationStart start = StartGeneration(request);
         EXPECT_EQ(start.message ? start.message->text : "", c.message) << c.file;
         EXPECT_EQ(start.clearResultList, c.cleared) << c.file;
-        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.file;
     }
 }
 
@@ -270,7 +268,6 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     EXPECT_EQ(start.run.library[1], "然");
     EXPECT_EQ(start.run.seed, 42u);
     EXPECT_EQ(start.run.nameLimit, 10);
-    EXPECT_EQ(start.chartBirthDate, request.birthDate);
     EXPECT_EQ(start.run.birthDate, request.birthDate);
     EXPECT_EQ(start.run.lacking, ElementBalanceOf(DateTime::FromParts(1995, 8, 20, 23)).lacking);
 }

@@ -391,7 +391,7 @@ TEST_F(GenerationWindowTest, StatusLineTellsOfSkippedLibraryLines) {
     EXPECT_EQ(Find<QLabel>("标签_字库提示")->text(), "");
 }
 
-TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate) {
+TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacter) {
     WriteLibrary("zm.fne", manyEntries);
     Find<QCheckBox>("选择框1")->setChecked(true);
     Type("编辑框_固定字", "德");
@@ -402,15 +402,10 @@ TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate
     Type("编辑框11", "4");
 
     Start();
-    EXPECT_FALSE(state.chartBirthDate.has_value());  // the chart was not asked for
     for (const QString& row : Rows("超级列表框1")) EXPECT_EQ(row.mid(2, 1), "德") << row.toStdString();
     const NameOrigin* made = Find<NameList>("超级列表框1")->Origin(0);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->fixed, (FixedCharacter{"德", 2}));
-
-    state.chartRequested = true;
-    Start();
-    EXPECT_EQ(state.chartBirthDate, (BirthDate{2020, 2, 3, 4, 0}));
 }
 
 TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSettings) {
@@ -453,7 +448,7 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     WriteLibrary("zm.fne", large);
     Find<QPushButton>("按钮_排名")->click();
     EXPECT_EQ(desktop.messages,
-              (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
+              (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Warning}}));
 }
 
 TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {

@@ -59,6 +59,8 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
     QTest::keyClick(candidates, Qt::Key_Return);
     EXPECT_TRUE(Report().contains("姓名：张浩然"));
     EXPECT_EQ(Pages()->currentIndex(), 1);
+    // The report has the focus, so that its keys work at once.
+    EXPECT_EQ(QApplication::focusWidget(), Find<QTextEdit>("超级编辑框1"));
 }
 
 TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {

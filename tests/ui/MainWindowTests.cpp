@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
@@ -127,13 +130,50 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
     }
 }
 
-TEST_F(MainWindowTest, BirthChartButtonRequestsTheChartBeforeOpeningIt) {
-    bool requestedWhileOpen = false;
-    desktop.whileModal = [&](QDialog&) { requestedWhileOpen = state.chartRequested; };
-    EXPECT_FALSE(state.chartRequested);
-    ToolbarButton(6)->trigger();
-    EXPECT_TRUE(requestedWhileOpen);
-    EXPECT_TRUE(state.chartRequested);
+// The controls of the naming page that lie outside the part of its scroll
+// area in view, by name; the toolbar buttons hidden behind its "»".
+QStringList ClippedNamingControls(QTabWidget& pages) {
+    auto* area = qobject_cast<QScrollArea*>(pages.widget(0));
+    QStringList clipped;
+    if (!area) return {"scroll area"};
+    QWidget* viewport = area->viewport();
+    for (const QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+            !control->isVisibleTo(area->widget()))
+            continue;
+        const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        if (!viewport->rect().contains(shown)) clipped << control->objectName();
+    }
+    return clipped;
+}
+
+QStringList HiddenToolbarButtons(QToolBar& toolbar) {
+    QStringList hidden;
+    for (QAction* button : toolbar.actions()) {
+        const QWidget* widget = toolbar.widgetForAction(button);
+        if (!widget || !widget->isVisible() || !toolbar.rect().contains(widget->geometry())) hidden << button->text();
+    }
+    return hidden;
+}
+
+TEST_F(MainWindowTest, FirstStartShowsEveryNamingControlAndEveryToolbarButton) {
+    window.show();
+    QApplication::processEvents();
+    // A 1366 × 768 screen with its taskbar and the window's title bar.
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 690);
+    EXPECT_EQ(ClippedNamingControls(*Pages()), QStringList());
+    EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
+
+    // At the smallest size the inputs wrap: nothing goes off to the side.
+    EXPECT_LE(window.minimumWidth(), 720);
+    EXPECT_LE(window.minimumHeight(), 520);
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(Pages()->widget(0));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
 }
 
 TEST_F(MainWindowTest, EvaluationButtonPutsTheCursorIntoTheSurnameBox) {
