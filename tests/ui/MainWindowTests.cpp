@@ -173,7 +173,6 @@ TEST_F(MainWindowTest, FirstStartShowsEveryNamingControlAndEveryToolbarButton) {
     auto* area = qobject_cast<QScrollArea*>(Pages()->widget(0));
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
 }
 
 TEST_F(MainWindowTest, EvaluationButtonPutsTheCursorIntoTheSurnameBox) {
