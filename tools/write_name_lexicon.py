@@ -29,6 +29,7 @@ given name, sex, meaning and, when there is one, the book.
 
 Usage: tools/write_name_lexicon.py [--output DIR] [--counts]
 """
+import re
 import argparse
 import glob
 import os
@@ -134,8 +135,15 @@ def read_source(path, knowledge, standard, scorable, problems):
     return names
 
 
+# A meaning that speaks of the child as 他 or 她 (他人 is anyone).
+GENDERED_MEANING = re.compile("[他她](?!人)")
+
+
 def merged(files):
-    """The names of all files: the first file's meaning and book; 通 where files disagree on the sex."""
+    """The names of all files: the first file's meaning and book; 通 where files disagree on the sex.
+
+    A name that suits both keeps a meaning that says neither 他 nor 她 when a
+    file has one."""
     lexicon = {}
     for names in files:
         for name, (sex, meaning, book) in names.items():
@@ -143,7 +151,10 @@ def merged(files):
                 lexicon[name] = (sex, meaning, book)
                 continue
             kept_sex, kept_meaning, kept_book = lexicon[name]
-            lexicon[name] = (kept_sex if kept_sex == sex else EITHER, kept_meaning, kept_book or book)
+            merged_sex = kept_sex if kept_sex == sex else EITHER
+            if merged_sex == EITHER and GENDERED_MEANING.search(kept_meaning) and not GENDERED_MEANING.search(meaning):
+                kept_meaning = meaning
+            lexicon[name] = (merged_sex, kept_meaning, kept_book or book)
     return lexicon
 
 

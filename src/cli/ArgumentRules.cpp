@@ -1,7 +1,9 @@
 #include "cli/ArgumentRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "cli/CommandRegistry.h"
 #include "text/IntegerText.h"
@@ -10,6 +12,8 @@
 namespace velorin::cli {
 
 namespace {
+
+constexpr long long kSmallestInt = std::numeric_limits<int>::min();
 
 // "--given", "-x": an option name. "-5" is a negative number.
 bool LooksLikeOption(std::string_view value) {
@@ -31,21 +35,19 @@ CLI::Validator NotEmpty() {
 }
 
 // Rewrites the number in plain decimal for CLI11, which would otherwise
-// read "010" as octal and "-1" as the largest unsigned number.
+// read "010" as octal and "-1" as the largest unsigned number. A signed
+// value that is no number it can read is left to the range checks that
+// follow, which refuse it in the option's own words.
 CLI::Validator DecimalOnly(bool isUnsigned) {
     return CLI::Validator(
         [isUnsigned](std::string& value) -> std::string {
-            std::optional<std::string> plain;
             if (isUnsigned) {
-                if (const auto number = text::UnsignedDecimalNumber(value)) plain = std::to_string(*number);
-            } else {
-                if (const auto number = text::DecimalNumber(value)) plain = std::to_string(*number);
+                const std::optional<std::uint64_t> number = text::UnsignedDecimalNumber(value);
+                if (!number) return "应为 0 到 18446744073709551615 之间的十进制整数：" + value;
+                value = std::to_string(*number);
+            } else if (const std::optional<std::int64_t> number = text::DecimalNumber(value)) {
+                value = std::to_string(*number);
             }
-            if (!plain) {
-                return isUnsigned ? "应为 0 到 18446744073709551615 之间的十进制整数：" + value
-                                  : "应为十进制整数：" + value;
-            }
-            value = *plain;
             return {};
         },
         "");
@@ -53,16 +55,28 @@ CLI::Validator DecimalOnly(bool isUnsigned) {
 
 }  // namespace
 
-CLI::Validator WholeNumberIn(long long low, std::optional<long long> high) {
+CLI::Validator WholeNumberIn(long long low, long long high) {
     return CLI::Validator(
         [low, high](std::string& value) -> std::string {
             const std::optional<std::int64_t> number = text::DecimalNumber(value);
-            if (number && *number >= low && (!high || *number <= *high)) return {};
-            const std::string range = high ? text::IntegerText(low) + " 到 " + text::IntegerText(*high) + " 之间的整数"
-                                            : "不小于 " + text::IntegerText(low) + " 的整数";
-            return "应为 " + range + "：" + value;
+            if (number && *number >= low && *number <= high) return {};
+            return "应为 " + text::IntegerText(low) + " 到 " + text::IntegerText(high) + " 之间的整数：" + value;
         },
         "");
+}
+
+CLI::Validator OneOf(const std::vector<std::string>& choices) {
+    std::string allowed, listed;
+    for (const std::string& choice : choices) {
+        allowed += (allowed.empty() ? "" : " 或 ") + choice;
+        listed += (listed.empty() ? "" : ",") + choice;
+    }
+    return CLI::Validator(
+        [choices, allowed](std::string& value) -> std::string {
+            if (std::find(choices.begin(), choices.end(), value) != choices.end()) return {};
+            return "应为 " + allowed + "：" + value;
+        },
+        "{" + listed + "}");
 }
 
 bool ArgumentsAreUtf8(int argc, const char* const* argv) {
@@ -81,7 +95,11 @@ void ApplyArgumentRules(CLI::App& app) {
             if (type.starts_with("UINT")) {
                 option->transform(DecimalOnly(true));
             } else if (type.starts_with("INT")) {
+                // Every signed number option of the commands is an `int`:
+                // checked after the option's own range, where CLI11 would
+                // refuse a larger number in English.
                 option->transform(DecimalOnly(false));
+                option->check(WholeNumberIn(kSmallestInt, kLargestInt));
             } else if (type == kFileTypeName) {
                 option->check(NotEmpty());
                 option->check(NotAnOption());

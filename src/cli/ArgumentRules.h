@@ -3,8 +3,10 @@
 // command sees its arguments.
 #include <CLI/CLI.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorin::cli {
 
@@ -19,9 +21,16 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv);
 // and a file option is not empty.
 void ApplyArgumentRules(CLI::App& app);
 
+// The largest number an option of a command takes (they are read into `int`).
+inline constexpr long long kLargestInt = std::numeric_limits<int>::max();
+
 // A whole number from `low` to `high`, refused in Chinese like the other
-// rules ("应为 1 到 3 之间的整数：0"); with no `high`, any number from `low` up.
-CLI::Validator WholeNumberIn(long long low, std::optional<long long> high = std::nullopt);
+// rules ("应为 1 到 3 之间的整数：0").
+CLI::Validator WholeNumberIn(long long low, long long high = kLargestInt);
+
+// One of `choices`, refused in Chinese ("应为 男 或 女：中"); the help lists
+// them ("TEXT:{男,女}").
+CLI::Validator OneOf(const std::vector<std::string>& choices);
 
 // The first argument when it should name a command but names none.
 std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);

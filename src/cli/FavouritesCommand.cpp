@@ -10,6 +10,7 @@
 
 #include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
+#include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedOption.h"
 #include "cli/QtRuntime.h"
@@ -137,7 +138,7 @@ const CommandRegistration kFavourites([](CLI::App& app, int& exitCode) {
     add->add_option("--given", options->given, "名字")->required();
     add->add_option("--birth", options->birth, kBirthOptionHelp)
         ->capture_default_str();
-    add->add_option("--sex", options->sex, "男 或 女")->check(CLI::IsMember({"男", "女"}))->capture_default_str();
+    add->add_option("--sex", options->sex, "男 或 女")->check(OneOf({"男", "女"}))->capture_default_str();
     add->add_option("--note", options->note, "备注");
     AddFixedOption(*add, options->fixed);
     addDb(add);

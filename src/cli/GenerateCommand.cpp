@@ -44,7 +44,7 @@ public:
                                   {"given", name.origin.givenName},
                                   {"score", name.score},
                                   {"candidate", name.candidate}};
-            AddMeaning(row, name.origin.givenName);
+            AddMeaning(row, name.origin.givenName, name.origin.child);
             listed_.push_back(std::move(row));
         } else {
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';

@@ -15,9 +15,10 @@ inline void PrintJsonLine(const nlohmann::json& object) {
     std::cout << object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-// A row of a listed name gains "meaning" when the given name is in the lexicon.
-inline void AddMeaning(nlohmann::json& row, std::string_view givenName) {
-    if (const LexiconName* entry = CarriedNameLexicon().Find(givenName)) row["meaning"] = entry->meaning;
+// A row of a listed name gains "meaning" when the given name is in the
+// lexicon for a child of that sex.
+inline void AddMeaning(nlohmann::json& row, std::string_view givenName, SuitedSex child = SuitedSex::Either) {
+    if (const LexiconName* entry = CarriedNameLexicon().FindFor(givenName, child)) row["meaning"] = entry->meaning;
 }
 
 }  // namespace velorin::cli

@@ -60,7 +60,7 @@ int Rank(const RankOptions& options) {
                               {"given", name.origin.givenName},
                               {"score", name.score},
                               {"base", name.base}};
-        AddMeaning(row, name.origin.givenName);
+        AddMeaning(row, name.origin.givenName, name.origin.child);
         listed.push_back(std::move(row));
     }
     PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});
@@ -75,7 +75,7 @@ const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
         ->check(WholeNumberIn(1))
         ->capture_default_str();
     command->add_option("--spread", options->spread, "同一个名字用字最多出现在几个名字里")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberIn(1));
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
     command->callback([options, &exitCode] { exitCode = Rank(*options); });
 });

@@ -11,7 +11,7 @@ namespace velorin::cli {
 void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     command.add_option("--surname", options.surname, "姓氏")->required();
     command.add_option("--sex", options.sex, "男（男孩字库）或 女（女孩字库）")
-        ->check(CLI::IsMember({"男", "女"}))
+        ->check(OneOf({"男", "女"}))
         ->capture_default_str();
     command.add_option("--count", options.count, "名字的字数")
         ->check(WholeNumberIn(1, mostCharacters))
@@ -29,6 +29,8 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
     command
         .add_option("--pool", options.pool, "名字来源：library（字库组合）或 curated（精选名字）")
         ->transform(CLI::CheckedTransformer(pools))
+        // Inserted before the mapping, so that another name is refused in Chinese.
+        ->transform(OneOf({"library", "curated"}))
         ->default_str("library");
 }
 

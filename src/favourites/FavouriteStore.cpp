@@ -188,7 +188,8 @@ std::optional<OpenFailure> PrepareWritable(QSqlDatabase& database) {
     // quick_check reads every page: a damaged file fails here rather than
     // at some later write.
     if (auto failure = Run(database, QStringLiteral("PRAGMA quick_check"), &value)) return failure;
-    if (value.toString() != QStringLiteral("ok")) return OpenFailure{OpenFailure::Damaged, SqliteReason(kSqliteCorrupt)};
+    if (value.toString() != QStringLiteral("ok"))
+        return OpenFailure{OpenFailure::Damaged, SqliteReason(kSqliteCorrupt)};
 
     if (auto failure = Run(database, QStringLiteral("BEGIN IMMEDIATE"))) return failure;
     std::optional<OpenFailure> failure = Run(database, QStringLiteral("PRAGMA user_version"), &value);
@@ -197,8 +198,8 @@ std::optional<OpenFailure> PrepareWritable(QSqlDatabase& database) {
         failure = OpenFailure{OpenFailure::Newer, QStringLiteral("来自更新版本的程序")};
     if (!failure && version == 0) {
         // An SQLite file of something else is not made ours.
-        failure = Run(database, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'favourites'"),
-                      &value);
+        failure =
+            Run(database, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'favourites'"), &value);
         if (!failure && value.toInt() > 0) failure = OpenFailure{OpenFailure::Foreign, QStringLiteral("不是收藏文件")};
         if (!failure) failure = Run(database, QString::fromLatin1(kCreateSchema));
         if (!failure) failure = Run(database, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
@@ -326,95 +327,78 @@ bool FavouriteStore::Writable() const {
     return readOnlyReason_.isEmpty();
 }
 
+std::optional<QSqlQuery> FavouriteStore::Execute(const QString& statement,
+                                                 std::initializer_list<QVariant> values) const {
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.prepare(statement);
+    for (const QVariant& value : values) query.addBindValue(value);
+    if (!query.exec()) {
+        lastError_ = ReasonOf(query.lastError(), path_);
+        return std::nullopt;
+    }
+    lastError_.clear();
+    return query;
+}
+
 FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
     if (!Writable()) return Addition::Failed;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
-                       "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QString addedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     const NameOrigin& name = favourite.name;
     const FixedCharacter noFixed{{}, 0};
     const FixedCharacter& fixed = name.fixed ? *name.fixed : noFixed;
-    for (const QVariant& value :
-         {QVariant(Utf8(name.surname)), QVariant(Utf8(name.givenName)), QVariant(Utf8(favourite.sex)),
-          QVariant(BirthText(name.birthDate)), QVariant(name.givenCount), QVariant(Utf8(fixed.character)),
-          QVariant(fixed.position), QVariant(Utf8(favourite.note)), QVariant(addedAt)})
-        query.addBindValue(value);
-    if (!query.exec()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return Addition::Failed;
-    }
-    if (query.numRowsAffected() == 0) return Addition::AlreadyKept;
-    favourite.id = query.lastInsertId().toLongLong();
+    const std::optional<QSqlQuery> query =
+        Execute(QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
+                               "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {Utf8(name.surname), Utf8(name.givenName), Utf8(favourite.sex), BirthText(name.birthDate),
+                 name.givenCount, Utf8(fixed.character), fixed.position, Utf8(favourite.note), addedAt});
+    if (!query) return Addition::Failed;
+    if (query->numRowsAffected() == 0) return Addition::AlreadyKept;
+    favourite.id = query->lastInsertId().toLongLong();
     favourite.addedAt = addedAt.toStdString();
     return Addition::Added;
 }
 
 std::vector<Favourite> FavouriteStore::All() const {
-    lastError_.clear();
     std::vector<Favourite> favourites;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!query.exec(QStringLiteral("SELECT %1 FROM favourites ORDER BY id").arg(kColumns))) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return favourites;
-    }
-    while (query.next()) favourites.push_back(FavouriteOf(query));
-    if (query.lastError().isValid()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
+    std::optional<QSqlQuery> query = Execute(QStringLiteral("SELECT %1 FROM favourites ORDER BY id").arg(kColumns));
+    if (!query) return favourites;
+    while (query->next()) favourites.push_back(FavouriteOf(*query));
+    if (query->lastError().isValid()) {
+        lastError_ = ReasonOf(query->lastError(), path_);
         favourites.clear();
     }
     return favourites;
 }
 
 std::optional<Favourite> FavouriteStore::Find(std::int64_t id) const {
-    lastError_.clear();
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("SELECT %1 FROM favourites WHERE id = ?").arg(kColumns));
-    query.addBindValue(QVariant::fromValue(id));
-    if (!query.exec()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return std::nullopt;
-    }
-    if (!query.next()) return std::nullopt;
-    return FavouriteOf(query);
+    std::optional<QSqlQuery> query =
+        Execute(QStringLiteral("SELECT %1 FROM favourites WHERE id = ?").arg(kColumns), {QVariant::fromValue(id)});
+    if (!query || !query->next()) return std::nullopt;
+    return FavouriteOf(*query);
 }
 
 FavouriteStore::Change FavouriteStore::Remove(std::int64_t id) {
     if (!Writable()) return Change::Failed;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("DELETE FROM favourites WHERE id = ?"));
-    query.addBindValue(QVariant::fromValue(id));
-    if (!query.exec()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return Change::Failed;
-    }
-    return query.numRowsAffected() > 0 ? Change::Done : Change::NotThere;
+    const std::optional<QSqlQuery> query =
+        Execute(QStringLiteral("DELETE FROM favourites WHERE id = ?"), {QVariant::fromValue(id)});
+    if (!query) return Change::Failed;
+    return query->numRowsAffected() > 0 ? Change::Done : Change::NotThere;
 }
 
 std::optional<int> FavouriteStore::RemoveByName(const std::string& fullName) {
     if (!Writable()) return std::nullopt;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("DELETE FROM favourites WHERE surname || given_name = ?"));
-    query.addBindValue(Utf8(fullName));
-    if (!query.exec()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return std::nullopt;
-    }
-    return query.numRowsAffected();
+    const std::optional<QSqlQuery> query =
+        Execute(QStringLiteral("DELETE FROM favourites WHERE surname || given_name = ?"), {Utf8(fullName)});
+    if (!query) return std::nullopt;
+    return query->numRowsAffected();
 }
 
 FavouriteStore::Change FavouriteStore::SetNote(std::int64_t id, const std::string& note) {
     if (!Writable()) return Change::Failed;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    query.prepare(QStringLiteral("UPDATE favourites SET note = ? WHERE id = ?"));
-    query.addBindValue(Utf8(note));
-    query.addBindValue(QVariant::fromValue(id));
-    if (!query.exec()) {
-        lastError_ = ReasonOf(query.lastError(), path_);
-        return Change::Failed;
-    }
-    return query.numRowsAffected() > 0 ? Change::Done : Change::NotThere;
+    const std::optional<QSqlQuery> query =
+        Execute(QStringLiteral("UPDATE favourites SET note = ? WHERE id = ?"), {Utf8(note), QVariant::fromValue(id)});
+    if (!query) return Change::Failed;
+    return query->numRowsAffected() > 0 ? Change::Done : Change::NotThere;
 }
 
 QString StoreFailureMessage(const QString& what, const FavouriteStore& store) {

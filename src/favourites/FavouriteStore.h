@@ -10,8 +10,11 @@
 // a file of a newer version is left where it is; the store then opens for
 // reading only, or not at all, and says why. A store reached through a
 // symbolic link is not opened.
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +65,9 @@ private:
     FavouriteStore(QString connection, QString path, QString readOnlyReason);
     // Whether the store may change, setting LastError when it may not.
     bool Writable() const;
+    // Runs `statement` with `values` bound to its placeholders in order: the
+    // query to read from, or nothing with SQLite's reason as LastError.
+    std::optional<QSqlQuery> Execute(const QString& statement, std::initializer_list<QVariant> values = {}) const;
 
     QString connection_;
     QString path_;

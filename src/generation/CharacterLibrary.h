@@ -50,7 +50,8 @@ private:
 
 // Larger files are refused: a library holds a few thousand characters, and
 // reading stays well inside the memory of any machine.
-inline constexpr std::size_t kLargestLibraryFile = 16u * 1024u * 1024u;
+inline constexpr std::size_t kBytesPerMegabyte = 1024u * 1024u;
+inline constexpr std::size_t kLargestLibraryFile = 16u * kBytesPerMegabyte;
 
 enum class LibraryProblem { None, Missing, Unreadable, TooLarge };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 #include <new>
 
@@ -21,8 +22,27 @@ namespace velorin {
 
 namespace {
 
-StartMessage LibraryMessage(std::string_view sex, std::string_view problem) {
-    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成", std::nullopt};
+// "字库男为空 无法生成", then on a line of its own the file it is about.
+StartMessage LibraryMessage(std::string_view sex, std::string_view problem, std::string_view where) {
+    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成\n" + std::string(where),
+            std::nullopt};
+}
+
+std::string FileLine(std::string_view path) { return "文件：" + std::string(path); }
+
+// "字库文件过大 无法生成", then the file and the largest size read.
+StartMessage TooLargeMessage(std::string_view path) {
+    constexpr long long kLimitMegabytes = static_cast<long long>(kLargestLibraryFile / kBytesPerMegabyte);
+    return {"字库文件过大 无法生成\n" + FileLine(path) + "（超过 " + text::IntegerText(kLimitMegabytes) + " MB）",
+            std::nullopt};
+}
+
+// Where a library that was found nowhere was looked for.
+std::string SearchedLine(const std::vector<std::string>& folders, std::string_view fileName) {
+    std::string searched = "已查找：";
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        searched += (i > 0 ? "、" : "") + (std::filesystem::path(folders[i]) / fileName).string();
+    return searched;
 }
 
 // The full name of drawn picks, written into `fullName`: the surname, then
@@ -118,9 +138,11 @@ private:
     std::map<int, std::vector<std::string_view>> wholeNamesByShape_;
 };
 
+// The child's sex as a request gives it: 男, or else 女.
+SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
+
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) {
-    const SuitedSex child = sex == "男" ? SuitedSex::Boy : SuitedSex::Girl;
+std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
     std::vector<std::string_view> names;
     switch (pool) {
         case NamePool::Curated:
@@ -136,7 +158,7 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, std::string_view sex) 
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, request.sex);
+    run.wholeNames = WholeNamesOf(request.pool, ChildOf(request.sex));
     if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", std::nullopt};
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
@@ -150,6 +172,7 @@ std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, 
 // What every pool's run shares; the message when the favourable elements
 // were asked for and the birth date has no chart to find them in.
 std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
+    run.child = ChildOf(request.sex);
     run.avoidAmiss = request.avoidAmiss;
     if (request.favourableOnly) {
         const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
@@ -235,12 +258,15 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     }
     // Refused before anything changes: the lists keep what they show.
     if (file.problem == LibraryProblem::TooLarge) {
-        start.message = StartMessage{"字库文件过大 无法生成", std::nullopt};
+        start.message = TooLargeMessage(*path);
         return start;
     }
     start.clearResultList = true;
     if (file.problem != LibraryProblem::None) {
-        start.message = LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取");
+        const std::string where =
+            path ? FileLine(*path) : SearchedLine(request.libraryFolders, LibraryFileName(request.sex));
+        start.message =
+            LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取", where);
         return start;
     }
     run.library = std::move(file.library);
@@ -248,13 +274,13 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         start.notice = "字库中有 " + text::IntegerText(skipped) + " 行无法识别，已跳过";
     }
     if (run.library.empty()) {
-        start.message = LibraryMessage(request.sex, "为空");
+        start.message = LibraryMessage(request.sex, "为空", FileLine(*path));
         return start;
     }
     if (request.sourcedOnly) {
         run.sourced = SourcedLibraryOf(run.library);
         if (run.sourced->pairs.empty() && run.sourced->singles.empty()) {
-            start.message = LibraryMessage(request.sex, "中没有带出处的字");
+            start.message = LibraryMessage(request.sex, "中没有带出处的字", FileLine(*path));
             return start;
         }
     }
@@ -282,6 +308,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
         origin.fixed = FixedCharacter{run.fixedCharacter, *position};
     }
     origin.birthDate = run.birthDate;
+    origin.child = run.child;
     return origin;
 }
 

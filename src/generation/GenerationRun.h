@@ -75,6 +75,7 @@ struct PreparedRun {
     // A run of whole names: the given names of its pool that suit the run's
     // sex (and have a classical source, for a run of names with sources).
     std::vector<std::string_view> wholeNames;
+    SuitedSex child = SuitedSex::Boy;  // the sex of the child named
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
     ElementSet lacking;                       // what the birth chart lacks
     std::uint64_t seed = 0;

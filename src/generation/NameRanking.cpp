@@ -138,7 +138,7 @@ std::vector<RankedName> RankNames(const PreparedRun& run, const NameSettings& se
     std::string fullName;
     for (std::size_t number = 0; number < names; ++number) {
         const NameScore score = ComposeAndScoreName(run, settings, candidates.PicksOf(number), fullName);
-        keys[number] = RankKey(score, lexicon.Find(std::string_view(fullName).substr(run.surname.size())) != nullptr);
+        keys[number] = RankKey(score, lexicon.FindFor(std::string_view(fullName).substr(run.surname.size()), run.child) != nullptr);
     }
     std::vector<std::uint32_t> order(names);
     std::iota(order.begin(), order.end(), 0U);

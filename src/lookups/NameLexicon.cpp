@@ -55,6 +55,11 @@ const LexiconName* NameLexicon::Find(std::string_view givenName) const {
     return found == positions_.end() ? nullptr : &names_[found->second];
 }
 
+const LexiconName* NameLexicon::FindFor(std::string_view givenName, SuitedSex child) const {
+    const LexiconName* entry = Find(givenName);
+    return entry != nullptr && (child == SuitedSex::Either || Suits(entry->sex, child)) ? entry : nullptr;
+}
+
 const NameLexicon& CarriedNameLexicon() {
     static const NameLexicon lexicon(embedded::NameLexicon());
     return lexicon;

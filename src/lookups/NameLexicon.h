@@ -35,6 +35,9 @@ public:
     // The entry of a given name; null when the lexicon lacks it. A ranking
     // asks this of every name it scores, so it is a hash lookup.
     const LexiconName* Find(std::string_view givenName) const;
+    // The entry when it suits the child: a girl's name of the lexicon that a
+    // boy's library makes is no lexicon name for him, nor is its 寓意 his.
+    const LexiconName* FindFor(std::string_view givenName, SuitedSex child) const;
 
 private:
     std::vector<LexiconName> names_;

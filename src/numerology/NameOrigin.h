@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "lookups/CharacterKnowledge.h"
 #include "numerology/BirthDate.h"
 
 namespace velorin {
@@ -21,6 +22,9 @@ struct NameOrigin {
     int givenCount = 0;     // the given-name characters asked for, 1..3
     std::optional<FixedCharacter> fixed;
     BirthDate birthDate;
+    // The sex of the child the name was made for (the library or the lexicon
+    // names it was drawn from); Either for a name nobody drew.
+    SuitedSex child = SuitedSex::Either;
 
     std::string FullName() const { return surname + givenName; }
     friend bool operator==(const NameOrigin&, const NameOrigin&) = default;

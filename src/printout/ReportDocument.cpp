@@ -82,7 +82,14 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content) {
 
 void PrintReport(const ReportContent& content, QPagedPaintDevice& device) { ReportDocument(content)->print(&device); }
 
-std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content) {
+QPageLayout ReportPageLayout() {
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
+std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content, const QPageLayout& layout) {
     // The whole document is drawn in memory first, so that the file is
     // written in one safe step.
     QByteArray pdf;
@@ -92,10 +99,7 @@ std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& c
         QPdfWriter writer(&buffer);
         writer.setTitle(PageTitle(content));
         writer.setCreator(QStringLiteral("Velorin"));
-        writer.setPageLayout(QPageLayout(
-            QPageSize(QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres),
-            QPageLayout::Millimeter));
+        writer.setPageLayout(layout);
         PrintReport(content, writer);
     }
     return SaveFile(path, WithIdeographsInTextMaps(pdf));

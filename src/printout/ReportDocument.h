@@ -2,6 +2,7 @@
 // The evaluation report out of the window: a page with the name as its
 // title, the chart of the birth chart's elements and the report's coloured
 // lines, saved as PDF or HTML or printed.
+#include <QPageLayout>
 #include <QString>
 #include <QTextDocument>
 
@@ -33,11 +34,16 @@ QString ReportHtml(const ReportContent& content);
 // The page as a rich-text document, ready to print on any paged device.
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content);
 
-// Draws the page on a printer or PDF writer, A4 with margins of 15 mm.
+// Draws the page on a printer or PDF writer, on the device's pages.
 void PrintReport(const ReportContent& content, QPagedPaintDevice& device);
 
-// Each writes the whole file or reports why it could not.
-std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content);
+// A4 with margins of 15 mm: the pages of a saved report.
+QPageLayout ReportPageLayout();
+
+// Each writes the whole file or reports why it could not. The PDF's text
+// copies out as the page reads (see PdfTextMap.h).
+std::optional<QString> SaveReportPdf(const QString& path, const ReportContent& content,
+                                     const QPageLayout& layout = ReportPageLayout());
 std::optional<QString> SaveReportHtml(const QString& path, const ReportContent& content);
 
 }  // namespace velorin::printout

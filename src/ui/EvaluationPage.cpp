@@ -130,7 +130,18 @@ void EvaluationPage::PrintReport() {
     if (!shown_) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromStdString(shown_->name));
-    if (desktop_.ChoosePrinter(this, printer)) printout::PrintReport(*shown_, printer);
+    if (!desktop_.ChoosePrinter(this, printer)) return;
+    // Printed into a PDF file, the report is saved as the save button saves
+    // it, on the pages chosen: written in one safe step, its text copying out
+    // as it reads.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        if (const std::optional<QString> failure =
+                printout::SaveReportPdf(printer.outputFileName(), *shown_, printer.pageLayout())) {
+            desktop_.ShowMessage(this, *failure, MessageIcon::None);
+        }
+        return;
+    }
+    printout::PrintReport(*shown_, printer);
 }
 
 }  // namespace velorin::ui

@@ -40,7 +40,9 @@ std::optional<int> ScoreOf(const QString& caption) {
 class NameRow : public QTableWidgetItem {
 public:
     NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
-        : QTableWidgetItem(caption), givenName_(origin ? origin->givenName : std::string()) {
+        : QTableWidgetItem(caption),
+          givenName_(origin ? origin->givenName : std::string()),
+          child_(origin ? origin->child : SuitedSex::Either) {
         if (!origin) return;
         homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
         if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
@@ -52,7 +54,7 @@ public:
         if (!homophoneWarning_.empty()) lines << QString::fromStdString(homophoneWarning_);
         const std::vector<std::string> characters = SplitCharacters(givenName_);
         if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
-        if (const LexiconName* entry = CarriedNameLexicon().Find(givenName_)) {
+        if (const LexiconName* entry = CarriedNameLexicon().FindFor(givenName_, child_)) {
             lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
         }
         if (lines.isEmpty()) return {};
@@ -61,6 +63,7 @@ public:
 
 private:
     std::string givenName_;
+    SuitedSex child_;
     std::string homophoneWarning_;  // empty for a name without a strong match
 };
 

@@ -74,6 +74,48 @@ TEST(Cli, NumbersAreDecimal) {
     EXPECT_EQ(candidates("0144"), 0);
 }
 
+// Every number option, and every argument the parser refuses, is told in
+// Chinese on the first line, naming the option and the value.
+TEST(Cli, RefusedArgumentsAreToldInChinese) {
+    struct Case {
+        const char* arguments;
+        const char* firstLine;
+    } cases[] = {
+        {"rank --surname 张 --top 0", "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：0"},
+        {"rank --surname 张 --top 2147483648", "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：2147483648"},
+        {"rank --surname 张 --top 99999999999999999999",
+         "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：99999999999999999999"},
+        {"generate --surname 张 --names 99999999999", "velorin-cli: --names: 应为 1 到 5000 之间的整数：99999999999"},
+        {"generate --surname 张 --count 4294967298", "velorin-cli: --count: 应为 1 到 3 之间的整数：4294967298"},
+        {"generate --surname 张 --threshold 99999999999",
+         "velorin-cli: --threshold: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+        {"generate --surname 张 --threshold -2147483649",
+         "velorin-cli: --threshold: 应为 -2147483648 到 2147483647 之间的整数：-2147483649"},
+        {"number81 2147483648", "velorin-cli: N: 应为 -2147483648 到 2147483647 之间的整数：2147483648"},
+        {"starsign 99999999999 1", "velorin-cli: MONTH: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+        {"starsign 1 99999999999", "velorin-cli: DAY: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+        {"score --surname 张 --given 伟 --fixed 伟 --position 4294967297",
+         "velorin-cli: --position: 应为 1 到 3 之间的整数：4294967297"},
+        {"generate --surname 张 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
+        {"rank --surname 张 --spread 0", "velorin-cli: --spread: 应为 1 到 2147483647 之间的整数：0"},
+        {"generate --surname 张 --pool all", "velorin-cli: --pool: 应为 library 或 curated：all"},
+        {"favourites add --surname 张 --given 伟 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
+        {"generate --surname 张 --json=maybe", "velorin-cli: --json：无法识别的取值：maybe"},
+        {"score --given 伟", "velorin-cli: 缺少 --surname"},
+        {"starsign 5", "velorin-cli: 缺少 DAY"},
+        {"score --surname", "velorin-cli: --surname：缺少取值"},
+        {"score --surname 张 --given 伟 extra", "velorin-cli: 多余的参数：extra"},
+        {"generate --surname 张 --position 2", "velorin-cli: --position 须与 --fixed 一起给出"},
+        {"favourites", "velorin-cli: 缺少命令"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine) << c.arguments;
+        EXPECT_EQ(result.out, "") << c.arguments;
+    }
+}
+
 TEST(Cli, SeedsAreWholeNumbersFrom0To2To64Minus1) {
     const std::string run = "generate --surname 张 --names 20 --json --seed ";
     const CliResult seven = RunCli(run + "7");

@@ -16,6 +16,7 @@ public:
         std::ofstream(path_, std::ios::binary) << content;
     }
     ~FixtureLibrary() { std::filesystem::remove(path_); }
+    const std::string& Path() const { return path_; }
     std::string Option() const { return " --library " + path_; }
 
 private:

@@ -77,12 +77,12 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
         {"--surname 张 --fixed 泽宇" + library.Option(), "辈分字只能是一个汉字"},
         {"--surname ab" + library.Option(), "姓氏只能是一到两个汉字"},
         {"--surname ' '" + library.Option(), "请填写姓氏"},
-        {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成"},
-        {"--surname 张" + empty.Option(), "字库男为空 无法生成"},
+        {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成\n文件：/nonexistent/zw.fne"},
+        {"--surname 张" + empty.Option(), "字库男为空 无法生成\n文件：" + empty.Path()},
         {"--surname 张 --birth 2016-05" + library.Option(), "出生日期应写作"},
         {"--surname 张 --library " + std::filesystem::temp_directory_path().string(), "字库男无法读取 无法生成"},
-        {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成"},
-        {"--surname 张" + large.Option(), "字库文件过大 无法生成"},
+        {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成\n文件：/dev/zero"},
+        {"--surname 张" + large.Option(), "字库文件过大 无法生成\n文件：" + large.Path() + "（超过 16 MB）"},
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("generate " + c.arguments);
@@ -149,7 +149,7 @@ TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     FixtureLibrary junk(std::string("\x01\x02\n\t\n\0\xFF\n", 8));
     CliResult empty = RunCli("generate --surname 张" + junk.Option());
     EXPECT_EQ(empty.exitCode, 1);
-    EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n");
+    EXPECT_EQ(empty.err, "字库中有 3 行无法识别，已跳过\n字库男为空 无法生成\n文件：" + junk.Path() + "\n");
 }
 
 TEST(GenerateCommand, ACuratedRunListsLexiconNamesWithTheirMeanings) {

@@ -101,6 +101,13 @@ TEST(RankCommand, TheSpreadGivesTwoHundredDifferentIdeasInScoreThenBaseOrder) {
         const std::vector<std::string> characters = velorin::text::Characters(name["given"].get<std::string>());
         for (const std::string& character : std::set(characters.begin(), characters.end()))
             EXPECT_LE(++namesWith[character], 2) << name["name"];
+        // The meaning shown is a boy's: a girl's name of the lexicon the
+        // library happens to make says nothing of "her".
+        if (name.contains("meaning")) {
+            const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(name["given"].get<std::string>());
+            ASSERT_NE(entry, nullptr) << name["name"];
+            EXPECT_TRUE(velorin::Suits(entry->sex, velorin::SuitedSex::Boy)) << name["name"];
+        }
         if (previous) {
             EXPECT_LE(name["score"], (*previous)["score"]) << name["name"];
             if (name["score"] == (*previous)["score"]) {

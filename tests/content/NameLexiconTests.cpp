@@ -83,6 +83,11 @@ TEST(NameLexicon, FindsEveryNameAndNothingElse) {
     EXPECT_EQ(lexicon.Find("思"), nullptr);
     EXPECT_EQ(lexicon.Find("坏行"), nullptr);
     EXPECT_EQ(lexicon.Find(""), nullptr);
+    // A girl's name is no lexicon name for a boy, though a boy's library makes it.
+    EXPECT_EQ(lexicon.FindFor("静", SuitedSex::Boy), nullptr);
+    EXPECT_EQ(lexicon.FindFor("静", SuitedSex::Girl), lexicon.Find("静"));
+    EXPECT_EQ(lexicon.FindFor("静", SuitedSex::Either), lexicon.Find("静"));
+    EXPECT_EQ(lexicon.FindFor("子涵", SuitedSex::Boy), lexicon.Find("子涵"));
     EXPECT_TRUE(Suits(SuitedSex::Either, SuitedSex::Girl));
     EXPECT_FALSE(Suits(SuitedSex::Boy, SuitedSex::Girl));
 }

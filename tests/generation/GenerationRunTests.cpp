@@ -150,7 +150,9 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          date,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), date, false},
-        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成", std::nullopt, true},
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成
+文件：" + folder.Path() + "/zm.fne",
+         std::nullopt, true},
         {"girls' library fine", false, "", "张", "女", good, "", std::nullopt, true},
         {"a compound surname of the table", false, "", "欧阳", "女", good, "", std::nullopt, true},
         {"an unticked fixed character is not checked", false, "ab", "张", "女", good, "", std::nullopt, true},
@@ -189,7 +191,11 @@ TEST(GenerationStart, DropsAnUntickedFixedCharacterThatIsNoCharacter) {
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
     LibraryFolder program, user;
-    for (auto [sex, message] : {std::pair{"男", "字库男不存在 无法生成"}, std::pair{"女", "字库女不存在 无法生成"}}) {
+    // Not found in any folder: the message says where it was looked for.
+    for (auto [sex, file] : {std::pair{"男", "zm.fne"}, std::pair{"女", "zw.fne"}}) {
+        const std::string message = std::string(sex == std::string("男") ? "字库男" : "字库女") +
+                                    "不存在 无法生成\n已查找：" + program.Path() + "/" + file + "、" + user.Path() +
+                                    "/" + file;
         GenerationRequest request;
         request.surname = "张";
         request.sex = sex;
@@ -211,10 +217,11 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         std::string file, sex, message;
         bool cleared;
     } cases[] = {
-        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成", true},
-        {"/dev/zero", "女", "字库女无法读取 无法生成", true},
-        {folder.Path() + "/missing", "男", "字库男不存在 无法生成", true},
-        {folder.Path() + "/large", "男", "字库文件过大 无法生成", false},
+        {folder.Path() + "/folder", "男", "字库男无法读取 无法生成\n文件：" + folder.Path() + "/folder", true},
+        {"/dev/zero", "女", "字库女无法读取 无法生成\n文件：/dev/zero", true},
+        {folder.Path() + "/missing", "男", "字库男不存在 无法生成\n文件：" + folder.Path() + "/missing", true},
+        {folder.Path() + "/large", "男", "字库文件过大 无法生成\n文件：" + folder.Path() + "/large（超过 16 MB）",
+         false},
         {folder.Path() + "/just-fits", "男", "", true},
     };
     for (const Case& c : cases) {
@@ -244,7 +251,7 @@ TEST(GenerationStart, SaysHowManyLinesItSkipped) {
     request.sex = "女";
     start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库女为空 无法生成");
+    EXPECT_EQ(start.message->text, "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
     EXPECT_EQ(start.notice, "字库中有 1 行无法识别，已跳过");
 }
 
@@ -553,7 +560,7 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     request.sourcedOnly = true;
     const GenerationStart start = StartGeneration(request);
     ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成");
+    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成\n文件：" + folder.Path() + "/zm.fne");
 }
 
 TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {

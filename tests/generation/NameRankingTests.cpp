@@ -68,7 +68,7 @@ TEST(RankNames, EveryOrderedPairOnceBestFirstWithTheRunsScore) {
     }
     ExpectRanked(ranked, madeInOrder);
     for (const RankedName& name : ranked) {
-        EXPECT_EQ(name.origin, (NameOrigin{"张", name.origin.givenName, 2, std::nullopt, kBirthDate}));
+        EXPECT_EQ(name.origin, (NameOrigin{"张", name.origin.givenName, 2, std::nullopt, kBirthDate, SuitedSex::Boy}));
         EXPECT_EQ(name.score, ScoreName(ToScore(name.origin, Element::Water)).score) << name.origin.givenName;
     }
     EXPECT_TRUE(std::ranges::any_of(ranked, [](const RankedName& n) { return n.origin.givenName == "浩浩"; }));

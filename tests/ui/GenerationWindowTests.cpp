@@ -353,7 +353,14 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         fresh.Find<NameList>("超级列表框1")->AddName("李四[70分]");
         fresh.Find<NameList>("列表框1")->AddName("李四[70分]");
         fresh.Start();
-        EXPECT_EQ(fresh.desktop.messages, std::vector{test.message}) << test.what;
+        // A library's message names its file on a line of its own.
+        ASSERT_EQ(fresh.desktop.messages.size(), 1u) << test.what;
+        const RecordedMessage& shown = fresh.desktop.messages.front();
+        EXPECT_EQ(shown.text.section('\n', 0, 0), test.message.text) << test.what;
+        EXPECT_EQ(shown.icon, test.message.icon) << test.what;
+        if (test.message.text.startsWith("字库")) {
+            EXPECT_TRUE(shown.text.section('\n', 1).contains(fresh.folder.path() + "/z")) << test.what;
+        }
         EXPECT_EQ(fresh.Rows("超级列表框1").isEmpty(), test.resultsCleared) << test.what;
         EXPECT_EQ(fresh.Rows("列表框1").size(), 1) << test.what;
         EXPECT_TRUE(fresh.Idle()) << test.what;
@@ -473,7 +480,7 @@ TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
     sourced->setChecked(true);
     WriteLibrary("zm.fne", {"龘"});
     Start();
-    EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成");
+    EXPECT_EQ(desktop.messages.back().text, "字库男中没有带出处的字 无法生成\n文件：" + folder.filePath("zm.fne"));
 }
 
 TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {

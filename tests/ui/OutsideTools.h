@@ -35,14 +35,4 @@ inline std::vector<std::vector<std::string>> ReadCsv(const QString& path) {
     return rows;
 }
 
-// A text in Unicode's compatibility form (NFKC), as PdfText gives it.
-inline QString Compatible(const QString& text) { return text.normalized(QString::NormalizationForm_KC); }
-
-// The text of a PDF that Qt's printing wrote, as pdftotext extracts it, in
-// Unicode's compatibility form: Qt's PDF writer names a CJK glyph by the
-// lowest code point that shows it, a Kangxi radical (⽇) where the report
-// wrote the ideograph (日), and NFKC brings the ideograph back (and makes
-// "：" ":"). A saved report needs none of this.
-inline QString PdfText(const QString& path) { return Compatible(OutputOf("pdftotext", {path, "-"})); }
-
 }  // namespace velorin::ui

@@ -53,6 +53,29 @@ protected:
             Find<QLineEdit>(box)->setText(text);
         Find<QPushButton>("按钮_分析")->click();
     }
+    // Every character of the title and the report in order, without blanks.
+    static std::string ReportText() {
+        NameOrigin name{"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 0}};
+        QString page = QStringLiteral("张伟 姓名评测报告");
+        for (const ColouredLine& line : printout::ReportContentOf(name).lines)
+            page += QString::fromStdString(line.text);
+        return WithoutBlanks(page).toStdString();
+    }
+    // The text a reader copies out of the PDF, without blanks and page
+    // numbers: it must read as the page does (日 月 木 巳 as ideographs, not
+    // radicals). Page by page, each ending in its number (-raw: in the order
+    // drawn, a line that ends in "-" not joined to the next).
+    static std::string CopiedText(const QString& pdf) {
+        QString copied;
+        for (int number = 1;; ++number) {
+            const QString text = WithoutBlanks(OutputOf(
+                "pdftotext", {"-raw", "-f", QString::number(number), "-l", QString::number(number), pdf, "-"}));
+            if (text.isEmpty()) break;
+            if (!text.endsWith(QString::number(number))) return "page " + std::to_string(number) + " has no number";
+            copied += text.chopped(QString::number(number).size());
+        }
+        return copied.toStdString();
+    }
     QString Saved(const QString& fileName) {
         desktop.saveAs = folder.filePath(fileName);
         Find<QPushButton>("按钮_保存报告")->click();
@@ -73,22 +96,7 @@ TEST_F(ReportOutTest, SavedPdfHoldsTheReportsTextInAnEmbeddedChineseFontAndTheCh
     Analyse();
     const QString pdf = Saved("张伟.pdf");
     ASSERT_TRUE(QFile::exists(pdf));
-    // The text copies out as the page reads: every character of the title
-    // and the report in order (日 月 木 巳 as ideographs, not radicals).
-    NameOrigin name{"张", "伟", 1, std::nullopt, {1990, 1, 1, 5, 0}};
-    QString page = QStringLiteral("张伟 姓名评测报告");
-    for (const ColouredLine& line : printout::ReportContentOf(name).lines) page += QString::fromStdString(line.text);
-    // Page by page, each ending in its number (-raw: in the order drawn, a
-    // line that ends in "-" not joined to the next).
-    QString copied;
-    for (int number = 1;; ++number) {
-        const QString text = WithoutBlanks(
-            OutputOf("pdftotext", {"-raw", "-f", QString::number(number), "-l", QString::number(number), pdf, "-"}));
-        if (text.isEmpty()) break;
-        ASSERT_TRUE(text.endsWith(QString::number(number))) << text.toStdString();
-        copied += text.chopped(QString::number(number).size());
-    }
-    EXPECT_EQ(copied.toStdString(), WithoutBlanks(page).toStdString());
+    EXPECT_EQ(CopiedText(pdf), ReportText());
     const QString fonts = OutputOf("pdffonts", {pdf});
     EXPECT_TRUE(fonts.contains("CJK")) << fonts.toStdString();
     for (const QString& font : fonts.split('\n', Qt::SkipEmptyParts).mid(2)) {
@@ -124,7 +132,13 @@ TEST_F(ReportOutTest, PrintGoesToThePrinterTheUserChose) {
     desktop.printerChosen = true;
     desktop.printTo = folder.filePath("printed.pdf");
     Find<QPushButton>("按钮_打印")->click();
-    EXPECT_TRUE(PdfText(desktop.printTo).contains(Compatible("姓名：张伟")));
+    EXPECT_EQ(CopiedText(desktop.printTo), ReportText());
+    EXPECT_TRUE(desktop.messages.empty());
+    // Printed into a file that cannot be written: told, as a save is.
+    desktop.printTo = folder.filePath("no-such-folder/printed.pdf");
+    Find<QPushButton>("按钮_打印")->click();
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_TRUE(desktop.messages[0].text.startsWith("无法写入文件：")) << desktop.messages[0].text.toStdString();
 }
 
 TEST_F(ReportOutTest, CtrlWheelAndCtrlPlusMinusZoomTheReportAndTheZoomStays) {
