@@ -150,8 +150,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          date,
          false},
         {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), date, false},
-        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成
-文件：" + folder.Path() + "/zm.fne",
+        {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成\n文件：" + folder.Path() + "/zm.fne",
          std::nullopt, true},
         {"girls' library fine", false, "", "张", "女", good, "", std::nullopt, true},
         {"a compound surname of the table", false, "", "欧阳", "女", good, "", std::nullopt, true},
