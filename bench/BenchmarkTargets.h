@@ -2,10 +2,13 @@
 // The closing lines of a benchmark: each target with its figure from this
 // run, as a ratio. Costs are CPU time per item (per iteration where a
 // benchmark counts no items), taken from the runs just reported, so both
-// sides of a ratio were measured in the same process at the same load.
+// sides of a ratio were measured in the same process at the same load. With
+// --benchmark_repetitions the median of the repetitions counts.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -38,7 +41,8 @@ struct Targets {
     std::vector<CostTarget> costs;
 };
 
-// Reports as the console does and keeps each run's CPU seconds per item.
+// Reports as the console does and keeps each benchmark's CPU seconds per item
+// and counters, the median of its repetitions (--benchmark_repetitions).
 class CostCollector : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, so that saved figures read plainly.
@@ -52,26 +56,41 @@ public:
             const double seconds = items != run.counters.end() && items->second.value > 0
                                        ? 1.0 / items->second.value
                                        : run.cpu_accumulated_time / static_cast<double>(run.iterations);
-            secondsPerItem_[run.benchmark_name()] = seconds;
-            for (const auto& [name, counter] : run.counters) counters_[{run.benchmark_name(), name}] = counter.value;
+            Keep(secondsPerItem_, run.benchmark_name(), seconds);
+            for (const auto& [name, counter] : run.counters) Keep(counters_, {run.benchmark_name(), name}, counter.value);
         }
     }
 
     // Nothing when the benchmark did not run or has no such counter.
     const double* Counter(const std::string& benchmark, const std::string& counter) const {
         const auto found = counters_.find({benchmark, counter});
-        return found == counters_.end() ? nullptr : &found->second;
+        return found == counters_.end() ? nullptr : &found->second.median;
     }
 
     // Nothing when the benchmark did not run (filtered out or failed).
     const double* SecondsPerItem(const std::string& name) const {
         const auto found = secondsPerItem_.find(name);
-        return found == secondsPerItem_.end() ? nullptr : &found->second;
+        return found == secondsPerItem_.end() ? nullptr : &found->second.median;
     }
 
 private:
-    std::map<std::string, double> secondsPerItem_;
-    std::map<std::pair<std::string, std::string>, double> counters_;
+    // Every repetition's value, and their median (the upper one of an even count).
+    struct Values {
+        std::vector<double> all;
+        double median = 0;
+    };
+
+    template <typename Key>
+    static void Keep(std::map<Key, Values>& kept, const Key& key, double value) {
+        Values& values = kept[key];
+        values.all.push_back(value);
+        std::vector<double> sorted = values.all;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+        values.median = sorted[sorted.size() / 2];
+    }
+
+    std::map<std::string, Values> secondsPerItem_;
+    std::map<std::pair<std::string, std::string>, Values> counters_;
 };
 
 inline void PrintTargets(const CostCollector& costs, const Targets& targets,

@@ -1,8 +1,9 @@
 // Charts (four pillars and lunar date) per second on the moments of
 // CalendarMoments.h in each order, and the cost of the first chart of a
-// process. `bench_CalendarBench --first-chart` times only the first chart of
-// this fresh process and prints it; bench/calendar_vs_lunar_javascript.sh
-// sets both against lunar-javascript.
+// process (BM_FirstChart, run before any other chart).
+// `bench_CalendarBench --first-chart` times only the first chart of this fresh
+// process and prints it; bench/calendar_vs_lunar_javascript.sh sets both
+// against lunar-javascript.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +19,8 @@ namespace {
 using velorin::bench::MomentOrder;
 
 constexpr double kFirstChartBudgetMilliseconds = 1.0;
+// After 立春 by 23 minutes: a chart that needs the minutes.
+constexpr velorin::DateTimeParts kFirstChartMoment{2024, 2, 4, 16, 50};
 
 double ProcessCpuSeconds() {
     timespec now{};
@@ -30,6 +33,13 @@ void Chart(const velorin::DateTimeParts& p) {
     benchmark::DoNotOptimize(velorin::FourPillarsOf(moment));
     benchmark::DoNotOptimize(velorin::LunarDateOf(moment));
 }
+
+// The first chart of this process, once: whatever the calendar prepares on
+// first use is paid here. Registered first, so that no other chart came before.
+void BM_FirstChart(benchmark::State& state) {
+    for (auto _ : state) Chart(kFirstChartMoment);
+}
+BENCHMARK(BM_FirstChart)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 void BM_Chart(benchmark::State& state, MomentOrder order) {
     const std::vector<velorin::DateTimeParts> moments = velorin::bench::CalendarMoments(order);
@@ -45,9 +55,8 @@ BENCHMARK_CAPTURE(BM_Chart, consecutive_days, MomentOrder::ConsecutiveDays)->Uni
 // The first chart of a fresh process: whatever the calendar prepares on first
 // use is paid here.
 int TimeFirstChart() {
-    const velorin::DateTimeParts moment{2024, 2, 4, 16, 50};
     const double before = ProcessCpuSeconds();
-    Chart(moment);
+    Chart(kFirstChartMoment);
     const double milliseconds = (ProcessCpuSeconds() - before) * 1e3;
     std::printf("first chart: %.4f ms CPU = %.3fx the %g ms budget\n", milliseconds,
                 milliseconds / kFirstChartBudgetMilliseconds, kFirstChartBudgetMilliseconds);
@@ -58,5 +67,6 @@ int TimeFirstChart() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--first-chart") == 0) return TimeFirstChart();
-    return velorin::bench::RunBenchmarks(argc, argv, {});
+    return velorin::bench::RunBenchmarks(argc, argv,
+                                         {.speeds = {}, .costs = {{"BM_FirstChart/iterations:1/repeats:1", kFirstChartBudgetMilliseconds}}});
 }

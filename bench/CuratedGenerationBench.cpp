@@ -16,19 +16,13 @@
 
 namespace {
 
-using velorin::QuietControls;
-using velorin::ThreadSeconds;
-
-constexpr int kNames = 5000;
-constexpr std::uint64_t kSeed = 201655;
-
 velorin::GenerationRequest Request(velorin::NamePool pool) {
     velorin::GenerationRequest request;
     request.surname = "张";
     request.sex = "男";
     request.libraryFolders = {VELORIN_SOURCE_DIR "/data"};
-    request.seed = kSeed;
-    request.nameLimit = kNames;
+    request.seed = velorin::kBenchmarkRunSeed;
+    request.nameLimit = velorin::kBenchmarkRunNames;
     request.pool = pool;
     return request;
 }
@@ -36,10 +30,7 @@ velorin::GenerationRequest Request(velorin::NamePool pool) {
 // Listed names; -1 when the run could not start.
 int RunOnce(velorin::NamePool pool) {
     const velorin::GenerationStart start = velorin::StartGeneration(Request(pool));
-    if (start.message) return -1;
-    QuietControls controls;
-    benchmark::DoNotOptimize(GenerateNames(start.run, controls));
-    return controls.listed;
+    return start.message ? -1 : velorin::RunQuietly(start.run);
 }
 
 void Run(benchmark::State& state, velorin::NamePool pool) {
@@ -53,19 +44,12 @@ void BM_LibraryRun(benchmark::State& state) { Run(state, velorin::NamePool::Libr
 void BM_CuratedRun(benchmark::State& state) { Run(state, velorin::NamePool::Curated); }
 
 void BM_CuratedOverLibrary(benchmark::State& state) {
-    double librarySeconds = 0, curatedSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        RunOnce(velorin::NamePool::Library);
-        const double between = ThreadSeconds();
-        if (RunOnce(velorin::NamePool::Curated) < 0) {
-            state.SkipWithError("the curated run does not start (no names to draw)");
-            return;
-        }
-        librarySeconds += between - start;
-        curatedSeconds += ThreadSeconds() - between;
-    }
-    state.counters["over_library"] = curatedSeconds / librarySeconds;
+    bool started = true;
+    const double ratio = velorin::SecondOverFirst(
+        state, [] { RunOnce(velorin::NamePool::Library); },
+        [&] { started = RunOnce(velorin::NamePool::Curated) >= 0 && started; });
+    if (!started) state.SkipWithError("the curated run does not start (no names to draw)");
+    state.counters["over_library"] = ratio;
 }
 
 // What the first curated run, report or ranking of a session pays once.

@@ -7,40 +7,21 @@
 // that this is part of its cost; that step is also shown on its own.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-
+#include "BenchmarkTargets.h"
 #include "QuietGenerationRun.h"
 #include "birthchart/DayMaster.h"
 #include "birthchart/ElementBalance.h"
-#include "generation/CharacterLibrary.h"
 #include "generation/GenerationRun.h"
 
 namespace {
 
-using velorin::QuietControls;
-using velorin::ThreadSeconds;
-
-constexpr int kNames = 5000;
-constexpr std::uint64_t kSeed = 201655;
 // A favourable run may cost at most this many ordinary runs.
 constexpr double kMostOverOrdinary = 1.3;
 
-velorin::CharacterLibrary ShippedBoysLibrary() {
-    std::ifstream file(VELORIN_SOURCE_DIR "/data/zm.fne", std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), {}};
-    return velorin::CharacterLibrary::FromContent(content);
-}
-
+// Born 丙申 壬辰 丁亥 癸卯: 喜用神 木 火, 忌神 水.
 velorin::PreparedRun OrdinaryRun() {
-    velorin::PreparedRun run;
-    run.surname = "张";
-    run.library = ShippedBoysLibrary();
-    run.birthDate = velorin::kDefaultBirthDate;  // 丙申 壬辰 丁亥 癸卯: 喜用神 木 火, 忌神 水
+    velorin::PreparedRun run = velorin::ShippedLibraryRun();
     run.lacking = velorin::ElementBalanceOf(velorin::MomentOf(run.birthDate)).lacking;
-    run.seed = kSeed;
-    run.nameLimit = kNames;
     return run;
 }
 
@@ -48,12 +29,11 @@ velorin::DayMaster DayMasterOfTheRun(const velorin::PreparedRun& run) {
     return velorin::DayMasterOf(*velorin::FourPillarsOf(velorin::MomentOf(run.birthDate)));
 }
 
+// Both kinds of run start from a copy, so that copying weighs alike.
 int RunOnce(const velorin::PreparedRun& ordinary, bool favourable) {
     velorin::PreparedRun run = ordinary;
     if (favourable) run.favourableFor = DayMasterOfTheRun(run);
-    QuietControls controls;
-    benchmark::DoNotOptimize(GenerateNames(run, controls));
-    return controls.listed;
+    return velorin::RunQuietly(run);
 }
 
 void BM_DayMasterOfTheBirthDate(benchmark::State& state) {
@@ -61,36 +41,20 @@ void BM_DayMasterOfTheBirthDate(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(DayMasterOfTheRun(run));
 }
 
-void BM_OrdinaryRun(benchmark::State& state) {
+void Run(benchmark::State& state, bool favourable) {
     const velorin::PreparedRun run = OrdinaryRun();
     int listed = 0;
-    for (auto _ : state) listed = RunOnce(run, false);
+    for (auto _ : state) listed = RunOnce(run, favourable);
     state.counters["listed"] = listed;
 }
 
-void BM_FavourableRun(benchmark::State& state) {
-    const velorin::PreparedRun run = OrdinaryRun();
-    int listed = 0;
-    for (auto _ : state) listed = RunOnce(run, true);
-    state.counters["listed"] = listed;
-}
+void BM_OrdinaryRun(benchmark::State& state) { Run(state, false); }
+void BM_FavourableRun(benchmark::State& state) { Run(state, true); }
 
-double favourableOverOrdinary = 0;
-
-// The ordinary run and the favourable one in turn; the counter is their ratio.
 void BM_FavourableOverOrdinary(benchmark::State& state) {
     const velorin::PreparedRun run = OrdinaryRun();
-    double ordinarySeconds = 0, favourableSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        RunOnce(run, false);
-        const double between = ThreadSeconds();
-        RunOnce(run, true);
-        ordinarySeconds += between - start;
-        favourableSeconds += ThreadSeconds() - between;
-    }
-    favourableOverOrdinary = favourableSeconds / ordinarySeconds;
-    state.counters["over_ordinary"] = favourableOverOrdinary;
+    state.counters["over_ordinary"] =
+        velorin::SecondOverFirst(state, [&] { RunOnce(run, false); }, [&] { RunOnce(run, true); });
 }
 
 }  // namespace
@@ -101,15 +65,6 @@ BENCHMARK(BM_FavourableRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FavourableOverOrdinary)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    if (favourableOverOrdinary > 0) {
-        std::printf(
-            "\nTarget (CPU time, ratio within this run):\n  a favourable run costs %.2fx an ordinary run "
-            "(target <= %.1fx): %s\n",
-            favourableOverOrdinary, kMostOverOrdinary, favourableOverOrdinary <= kMostOverOrdinary ? "met" : "NOT MET");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return velorin::bench::RunBenchmarks(argc, argv, {.speeds = {}, .costs = {}},
+                                         {{"BM_FavourableOverOrdinary", "over_ordinary", kMostOverOrdinary}});
 }

@@ -11,11 +11,7 @@
 
 namespace {
 
-using velorin::QuietControls;
-using velorin::ThreadSeconds;
-
-constexpr int kNames = 5000;
-constexpr std::uint64_t kSeed = 201655;
+constexpr int kNames = velorin::kBenchmarkRunNames;
 
 velorin::PreparedRun Run() {
     velorin::PreparedRun run;
@@ -25,17 +21,14 @@ velorin::PreparedRun Run() {
     run.library = velorin::CharacterLibrary::FromContent(lines);
     run.lacking.Insert(velorin::Element::Wood);
     run.birthDate = velorin::kDefaultBirthDate;
-    run.seed = kSeed;
+    run.seed = velorin::kBenchmarkRunSeed;
     run.nameLimit = kNames;
     return run;
 }
 
 void BM_GenerationRun(benchmark::State& state) {
     const velorin::PreparedRun run = Run();
-    for (auto _ : state) {
-        QuietControls controls;
-        benchmark::DoNotOptimize(GenerateNames(run, controls));
-    }
+    for (auto _ : state) velorin::RunQuietly(run);
     state.SetItemsProcessed(state.iterations() * kNames);
 }
 
@@ -84,17 +77,8 @@ void BM_ScoreTheSameNames(benchmark::State& state) {
 void BM_RunOverScoring(benchmark::State& state) {
     const velorin::PreparedRun run = Run();
     const SameNames& same = NamesOf(run);
-    double runSeconds = 0, scoreSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        QuietControls controls;
-        benchmark::DoNotOptimize(GenerateNames(run, controls));
-        const double between = ThreadSeconds();
-        ScoreAll(same);
-        runSeconds += between - start;
-        scoreSeconds += ThreadSeconds() - between;
-    }
-    state.counters["run_over_scoring"] = runSeconds / scoreSeconds;
+    state.counters["run_over_scoring"] =
+        velorin::SecondOverFirst(state, [&] { ScoreAll(same); }, [&] { velorin::RunQuietly(run); });
 }
 
 }  // namespace

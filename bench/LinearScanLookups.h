@@ -1,11 +1,13 @@
 #pragma once
 // The character lookups done by scanning the carried texts, for benchmarks to
 // measure the lookups against: every call searches the text anew, with no
-// index and no cache. Two ways to search: the standard library's
-// std::string_view::find (the fair baseline; a UTF-8 character can only match
+// index and no cache, and stops at the first match (a character stands once
+// in each text). Two ways to search: the standard library's
+// std::string_view::find (the fair scan; a UTF-8 character can only match
 // where a character starts, since no continuation byte begins one) and a
 // loop stepping character by character (the way the old program searched).
 // Answers equal those of the lookups for every one-character text.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -39,33 +41,24 @@ std::size_t LinearFind(std::string_view text, std::string_view needle) {
     return std::string_view::npos;
 }
 
-// Calls `visit(key, run)` for each line "key run" of a carried list text.
-template <typename Visit>
-void ForEachCarriedList(std::string_view lists, Visit visit) {
-    while (!lists.empty()) {
-        std::size_t end = lists.find('\n');
-        std::string_view line = lists.substr(0, end);
-        std::size_t space = line.find(' ');
-        visit(line.substr(0, space), line.substr(space + 1));
-        lists.remove_prefix(end == std::string_view::npos ? lists.size() : end + 1);
-    }
+// The count written in two characters after `character` in a table of
+// entries "character, count, space" (阿13 王 4 ); -1 when the table lacks it.
+template <Scan scan>
+int LinearTwoDigitCount(std::string_view table, std::string_view character) {
+    std::size_t at = LinearFind<scan>(table, character);
+    if (at == std::string_view::npos) return -1;
+    return text::TextToInteger(table.substr(at + character.size(), 2));
 }
 
 template <Scan scan = Scan::StdFind>
 int LinearGridStrokeCount(std::string_view character) {
     if (!text::IsOneCharacter(character)) return -1;
-    std::string_view table = embedded::GridStrokeTable();
-    std::size_t at = LinearFind<scan>(table, character);
-    if (at == std::string_view::npos) return -1;
-    return text::TextToInteger(table.substr(at + character.size(), 2));
+    return LinearTwoDigitCount<scan>(embedded::GridStrokeTable(), character);
 }
 
 template <Scan scan = Scan::StdFind>
 int LinearSurnameCharacterStrokes(std::string_view character) {
-    std::string_view table = embedded::SurnameStrokeTable();
-    std::size_t at = LinearFind<scan>(table, character);
-    if (at == std::string_view::npos) return -1;
-    return text::TextToInteger(table.substr(at + character.size(), 2));
+    return LinearTwoDigitCount<scan>(embedded::SurnameStrokeTable(), character);
 }
 
 // The surname table read line by line until the surname's line; a surname
@@ -87,7 +80,9 @@ SurnameStrokes LinearSurnameStrokes(std::string_view surname) {
 
 template <Scan scan = Scan::StdFind>
 int LinearFallbackStrokeCount(std::string_view text) {
-    std::string first = text::First(text);
+    if (text.empty()) return 0;
+    const std::string_view first =
+        text.substr(0, std::min(text::CharacterSize(static_cast<unsigned char>(text.front())), text.size()));
     if (first.size() < 2) return 0;
     std::string_view table = embedded::FallbackStrokeTable();
     std::size_t at = LinearFind<scan>(table, first);
@@ -103,14 +98,19 @@ int LinearKangxiStrokeCount(std::string_view character) {
     return count >= 1 ? count : LinearFallbackStrokeCount<scan>(ToTraditional(character));
 }
 
+// The lists are searched in their order until one holds the character.
 template <Scan scan = Scan::StdFind>
 std::string LinearPronunciationElement(std::string_view character) {
     if (!text::IsOneCharacter(character)) return {};
-    std::string element;
-    ForEachCarriedList(embedded::PronunciationElementLists(), [&](std::string_view key, std::string_view run) {
-        if (LinearFind<scan>(run, character) != std::string_view::npos) element = key;
-    });
-    return element;
+    for (std::string_view lists = embedded::PronunciationElementLists(); !lists.empty();) {
+        const std::string_view line = lists.substr(0, lists.find('\n'));
+        lists.remove_prefix(std::min(line.size() + 1, lists.size()));
+        const std::size_t space = line.find(' ');
+        if (LinearFind<scan>(line.substr(space + 1), character) != std::string_view::npos) {
+            return std::string(line.substr(0, space));
+        }
+    }
+    return {};
 }
 
 template <Scan scan = Scan::StdFind>
@@ -119,13 +119,13 @@ std::optional<Element> LinearPronunciationElementOf(std::string_view character) 
 }
 
 template <Scan scan = Scan::StdFind>
-std::string LinearFirstReading(std::string_view character) {
+std::string_view LinearFirstReading(std::string_view character) {
     if (!text::IsOneCharacter(character)) return {};
     std::string_view table = embedded::PinyinTable();
     std::size_t at = LinearFind<scan>(table, character);
     if (at == std::string_view::npos) return {};
     std::string_view rest = table.substr(at + character.size());
-    return std::string(rest.substr(0, rest.find(',')));
+    return rest.substr(0, rest.find(','));
 }
 
 }  // namespace velorin

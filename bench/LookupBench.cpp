@@ -1,12 +1,14 @@
-// Lookups per second of the character lookups beside scans of the same
-// carried texts (std::string_view::find, and a character-by-character loop),
-// over characters spread across GB2312.
+// Lookups per second of the character lookups beside std::unordered_map read
+// once from the same carried texts (building them is timed on its own) and
+// beside scans of the texts (std::string_view::find, and a
+// character-by-character loop), over characters spread across GB2312.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "BenchmarkTargets.h"
+#include "HashMapLookups.h"
 #include "LinearScanLookups.h"
 #include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
@@ -32,6 +34,7 @@ const std::vector<std::string>& SampleCharacters() {
 template <auto Lookup>
 void BM_Lookup(benchmark::State& state) {
     const auto& sample = SampleCharacters();
+    benchmark::DoNotOptimize(Lookup(sample.front()));  // a baseline's maps are built before the timing
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Lookup(sample[next]));
@@ -40,19 +43,27 @@ void BM_Lookup(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// What the hash-map baseline pays once, before its first lookup.
+void BM_BuildHashMaps(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(velorin::BuildHashMaps());
+}
+
 }  // namespace
 
-// Each lookup beside the two scans of its text.
-#define VELORIN_LOOKUP_ROWS(lookup, scan)                                               \
+BENCHMARK(BM_BuildHashMaps)->Unit(benchmark::kMillisecond);
+
+// Each lookup beside its hash map and the two scans of its text.
+#define VELORIN_LOOKUP_ROWS(lookup, hash, scan)                                         \
     BENCHMARK(BM_Lookup<velorin::lookup>)->Name(#lookup "/tables");                     \
+    BENCHMARK(BM_Lookup<velorin::hash>)->Name(#lookup "/hash-map");                     \
     BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::StdFind>>)->Name(#lookup "/find"); \
     BENCHMARK(BM_Lookup<velorin::scan<velorin::Scan::CharacterLoop>>)->Name(#lookup "/character-loop")
 
-VELORIN_LOOKUP_ROWS(GridStrokeCount, LinearGridStrokeCount);
-VELORIN_LOOKUP_ROWS(KangxiStrokeCount, LinearKangxiStrokeCount);
-VELORIN_LOOKUP_ROWS(FallbackStrokeCount, LinearFallbackStrokeCount);
-VELORIN_LOOKUP_ROWS(PronunciationElement, LinearPronunciationElement);
-VELORIN_LOOKUP_ROWS(CarriedFirstReading, LinearFirstReading);
+VELORIN_LOOKUP_ROWS(GridStrokeCount, HashGridStrokeCount, LinearGridStrokeCount);
+VELORIN_LOOKUP_ROWS(KangxiStrokeCount, HashKangxiStrokeCount, LinearKangxiStrokeCount);
+VELORIN_LOOKUP_ROWS(FallbackStrokeCount, HashFallbackStrokeCount, LinearFallbackStrokeCount);
+VELORIN_LOOKUP_ROWS(PronunciationElement, HashPronunciationElement, LinearPronunciationElement);
+VELORIN_LOOKUP_ROWS(CarriedFirstReading, HashFirstReading, LinearFirstReading);
 // The report's meaning and registration lines: the knowledge holds a
 // character's meaning and readings, the levels every character of the table.
 BENCHMARK(BM_Lookup<velorin::KnowledgeOf>)->Name("KnowledgeOf/indexed");
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
     velorin::bench::Targets targets;
     for (const char* lookup : {"GridStrokeCount", "KangxiStrokeCount", "FallbackStrokeCount", "PronunciationElement",
                                "CarriedFirstReading"}) {
+        targets.speeds.push_back({std::string(lookup) + "/tables", std::string(lookup) + "/hash-map", 1});
         targets.speeds.push_back({std::string(lookup) + "/tables", std::string(lookup) + "/find", 1});
     }
     return velorin::bench::RunBenchmarks(argc, argv, targets);

@@ -1,5 +1,6 @@
 // How fast a name's evaluation report is built in the core and how long the
-// rich edit box takes to show one (a millisecond each at most).
+// rich edit box takes to show one (a millisecond each at most), and what the
+// first report of a process costs with whatever it loads on first use.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTextEdit>
@@ -29,9 +30,21 @@ std::vector<NameOrigin> SampleRequests() {
     return requests;
 }
 
+// Registered first, so that no other report came before it; its name is
+// written out, so that nothing the report uses was touched to make it.
+void BM_FirstReport(benchmark::State& state) {
+    NameOrigin request;
+    request.surname = "张";
+    request.givenName = "浩然";
+    request.givenCount = 2;
+    request.birthDate = {2020, 6, 1, 10, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(BuildEvaluationReport(request));
+}
+BENCHMARK(BM_FirstReport)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+
 void BM_BuildReport(benchmark::State& state) {
     const std::vector<NameOrigin> requests = SampleRequests();
-    BuildEvaluationReport(requests.front());  // loads the tables and converters once
+    BuildEvaluationReport(requests.front());  // what the first report loads is loaded before the timing
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(BuildEvaluationReport(requests[next]));

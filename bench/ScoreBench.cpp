@@ -1,7 +1,8 @@
 // Names scored per second with the character tables beside the same scoring
-// over scans of the carried texts (std::string_view::find, and a
-// character-by-character loop), and the heap allocations per name
-// once warm (expected 0: scoring works on views and small texts only).
+// over std::unordered_map read once from the carried texts (building them is
+// timed on its own) and over scans of the texts (std::string_view::find, and
+// a character-by-character loop), and the heap allocations per name once
+// warm (expected 0: scoring works on views and small texts only).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "BenchmarkTargets.h"
+#include "HashMapLookups.h"
 #include "LinearScanLookups.h"
 #include "NameSamples.h"
 #include "numerology/NameScore.h"
@@ -95,7 +97,16 @@ void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
+const velorin::ScoreLookups kHashMaps{velorin::HashGridStrokeCount, velorin::HashSurnameStrokes,
+                                      velorin::HashPronunciationElementOf, velorin::ScoreLookups::Carried().luckOf};
+
+// What the hash-map baseline pays once, before its first name.
+void BM_BuildHashMaps(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(velorin::BuildHashMaps());
+}
+
 void BM_ScoreTables(benchmark::State& state) { ScoreNames(state, velorin::ScoreLookups::Carried()); }
+void BM_ScoreHashMaps(benchmark::State& state) { ScoreNames(state, kHashMaps); }
 void BM_ScoreFindScan(benchmark::State& state) { ScoreNames(state, kLinearScans<velorin::Scan::StdFind>); }
 void BM_ScoreCharacterLoopScan(benchmark::State& state) {
     ScoreNames(state, kLinearScans<velorin::Scan::CharacterLoop>);
@@ -103,11 +114,15 @@ void BM_ScoreCharacterLoopScan(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_BuildHashMaps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScoreTables);
+BENCHMARK(BM_ScoreHashMaps);
 BENCHMARK(BM_ScoreFindScan);
 BENCHMARK(BM_ScoreCharacterLoopScan);
 
 int main(int argc, char** argv) {
     return velorin::bench::RunBenchmarks(argc, argv,
-                                         {.speeds = {{"BM_ScoreTables", "BM_ScoreFindScan", 100}}, .costs = {}});
+                                         {.speeds = {{"BM_ScoreTables", "BM_ScoreHashMaps", 1},
+                                                     {"BM_ScoreTables", "BM_ScoreFindScan", 100}},
+                                          .costs = {}});
 }

@@ -7,9 +7,6 @@
 // of the homophone list (reading the carried texts) is shown on its own.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "QuietGenerationRun.h"
 #include "embedded/ClassicalSourceIndex.h"
 #include "embedded/HomophoneList.h"
@@ -20,74 +17,38 @@
 
 namespace {
 
-using velorin::QuietControls;
-using velorin::ThreadSeconds;
-
-constexpr int kNames = 5000;
-constexpr std::uint64_t kSeed = 201655;
-
-velorin::CharacterLibrary ShippedBoysLibrary() {
-    std::ifstream file(VELORIN_SOURCE_DIR "/data/zm.fne", std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), {}};
-    return velorin::CharacterLibrary::FromContent(content);
-}
-
 velorin::PreparedRun OrdinaryRun() {
-    velorin::PreparedRun run;
-    run.surname = "张";
-    run.library = ShippedBoysLibrary();
+    velorin::PreparedRun run = velorin::ShippedLibraryRun();
     run.lacking.Insert(velorin::Element::Wood);
-    run.birthDate = velorin::kDefaultBirthDate;
-    run.seed = kSeed;
-    run.nameLimit = kNames;
     return run;
 }
 
 // A sourced run prepares its pairs at the start, as StartGeneration does, so
-// that preparation is part of its cost.
+// that preparation is part of its cost. Every kind of run starts from a copy,
+// so that copying weighs alike.
 int RunOnce(const velorin::PreparedRun& ordinary, bool sourced, bool avoid) {
     velorin::PreparedRun run = ordinary;
     if (sourced) run.sourced = velorin::SourcedLibraryOf(run.library);
     run.avoidAmiss = avoid;
-    QuietControls controls;
-    benchmark::DoNotOptimize(GenerateNames(run, controls));
-    return controls.listed;
+    return velorin::RunQuietly(run);
 }
 
-void BM_OrdinaryRun(benchmark::State& state) {
+void Run(benchmark::State& state, bool sourced, bool avoid) {
     const velorin::PreparedRun run = OrdinaryRun();
     int listed = 0;
-    for (auto _ : state) listed = RunOnce(run, false, false);
+    for (auto _ : state) listed = RunOnce(run, sourced, avoid);
     state.counters["listed"] = listed;
 }
 
-void BM_SourcedRun(benchmark::State& state) {
-    const velorin::PreparedRun run = OrdinaryRun();
-    int listed = 0;
-    for (auto _ : state) listed = RunOnce(run, true, false);
-    state.counters["listed"] = listed;
-}
-
-void BM_AvoidingRun(benchmark::State& state) {
-    const velorin::PreparedRun run = OrdinaryRun();
-    int listed = 0;
-    for (auto _ : state) listed = RunOnce(run, false, true);
-    state.counters["listed"] = listed;
-}
+void BM_OrdinaryRun(benchmark::State& state) { Run(state, false, false); }
+void BM_SourcedRun(benchmark::State& state) { Run(state, true, false); }
+void BM_AvoidingRun(benchmark::State& state) { Run(state, false, true); }
 
 // The ordinary run and the other one in turn; the counter is their ratio.
 void Ratio(benchmark::State& state, bool sourced, bool avoid) {
     const velorin::PreparedRun run = OrdinaryRun();
-    double ordinarySeconds = 0, otherSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        RunOnce(run, false, false);
-        const double between = ThreadSeconds();
-        RunOnce(run, sourced, avoid);
-        ordinarySeconds += between - start;
-        otherSeconds += ThreadSeconds() - between;
-    }
-    state.counters["over_ordinary"] = otherSeconds / ordinarySeconds;
+    state.counters["over_ordinary"] = velorin::SecondOverFirst(
+        state, [&] { RunOnce(run, false, false); }, [&] { RunOnce(run, sourced, avoid); });
 }
 
 void BM_SourcedOverOrdinary(benchmark::State& state) { Ratio(state, true, false); }
@@ -105,7 +66,7 @@ void BM_FirstUseOfTheSourceIndex(benchmark::State& state) {
 // What the first sourced run of a session pays once: reading the index and
 // numbering its pairs for the library.
 void BM_FirstSourcedRunOfTheSourceIndex(benchmark::State& state) {
-    const velorin::CharacterLibrary library = ShippedBoysLibrary();
+    const velorin::CharacterLibrary library = velorin::ShippedBoysLibrary();
     for (auto _ : state) {
         const velorin::ClassicalSourceIndex index(velorin::embedded::ClassicalSourceIndex());
         benchmark::DoNotOptimize(velorin::SourcedLibraryOf(library, index));

@@ -2,7 +2,9 @@
 // platform: every name listed and scrolled into view, the progress bar
 // updated and the window's pending events handled after each name. The same
 // run through the engine alone, with controls that do nothing, shows what the
-// window adds.
+// window adds; the engine runs on the window's default birth date, whose chart
+// lacks no element, and on one whose chart lacks 土, where every name's
+// characters are looked up for the lacking element.
 #include <QApplication>
 #include <QPushButton>
 
@@ -47,10 +49,11 @@ public:
     void ProcessPendingEvents(int) override {}
 };
 
-void BM_EngineRun(benchmark::State& state) {
+void BM_EngineRun(benchmark::State& state, velorin::BirthDate birthDate) {
     velorin::GenerationRequest request;
     request.surname = "张";
     request.sex = "男";
+    request.birthDate = birthDate;
     request.libraryFolders = {LibraryDirectory()};
     const velorin::GenerationStart start = velorin::StartGeneration(request);
     if (start.message) {
@@ -60,9 +63,12 @@ void BM_EngineRun(benchmark::State& state) {
     SilentControls controls;
     for (auto _ : state) benchmark::DoNotOptimize(velorin::GenerateNames(start.run, controls).namesMade);
 }
-BENCHMARK(BM_EngineRun)->Unit(benchmark::kMillisecond);
+// 丙申 壬辰 丁亥 癸卯
+BENCHMARK_CAPTURE(BM_EngineRun, lacks_none, velorin::kDefaultBirthDate)->Unit(benchmark::kMillisecond);
+// 庚子 辛巳 乙亥 辛巳
+BENCHMARK_CAPTURE(BM_EngineRun, lacks_earth, velorin::BirthDate{2020, 6, 1, 10, 0})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun", "BM_WindowRun", 1}},
+VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun/lacks_none", "BM_WindowRun", 1}},
                                                           .costs = {}}))

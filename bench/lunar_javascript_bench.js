@@ -1,9 +1,10 @@
 // lunar-javascript timed on the same charts as bench/CalendarBench.cpp: the
 // four pillars (23:00 counting as the next day) and the lunar date of the
-// moments of bench/CalendarMoments.h, in the same three orders, in CPU time
-// (process.cpuUsage). Prints one JSON line: CPU seconds per chart by order.
-// With --first-chart, times only the first chart of this fresh process (and,
-// apart, loading the library) and prints that JSON instead.
+// moments of bench/CalendarMoments.h, in CPU time (process.cpuUsage).
+// With --order scattered|date_sorted|consecutive_days, times the charts of
+// that order (after one pass for the JIT) and prints one JSON line: CPU
+// seconds per chart by order. With --first-chart, times only the first chart
+// of this fresh process (and, apart, loading the library) and prints that.
 // LUNAR_JAVASCRIPT_MODULES names the node_modules folder that holds it.
 'use strict';
 const path = require('path');
@@ -45,20 +46,19 @@ function moments(order) {
     });
 }
 
-const orders = ['scattered', 'date_sorted', 'consecutive_days'];
-const sets = Object.fromEntries(orders.map((order) => [order, moments(order)]));
+const order = process.argv[process.argv.indexOf('--order') + 1];
+if (!['scattered', 'date_sorted', 'consecutive_days'].includes(order)) {
+    throw new Error('usage: lunar_javascript_bench.js --first-chart | --order scattered|date_sorted|consecutive_days');
+}
+const set = moments(order);
 let sink = 0;
-for (const order of orders) for (const m of sets[order]) sink += chart(m);  // the JIT warms up
+for (const m of set) sink += chart(m);  // the JIT warms up
 
-const secondsPerChart = {};
-for (const order of orders) {
-    const start = process.cpuUsage();
-    let charts = 0;
-    while (cpuSeconds(start) < 2) {
-        for (const m of sets[order]) sink += chart(m);
-        charts += MOMENTS;
-    }
-    secondsPerChart[order] = cpuSeconds(start) / charts;
+const start = process.cpuUsage();
+let charts = 0;
+while (cpuSeconds(start) < 1) {
+    for (const m of set) sink += chart(m);
+    charts += MOMENTS;
 }
 if (sink === 0) throw new Error('no charts');
-console.log(JSON.stringify(secondsPerChart));
+console.log(JSON.stringify({ [order]: cpuSeconds(start) / charts }));

@@ -25,7 +25,7 @@ set(VELORIN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 # The manual pages' templates name the version and the window's settings
 # file, which lies under $XDG_CONFIG_HOME (src/ui/WindowSettings.cpp).
 set(VERSION ${PROJECT_VERSION})
-set(SETTINGS_FILE "Unknown Organization/velorin.conf")
+set(SETTINGS_FILE velorin/velorin.conf)
 set(VELORIN_GENERATED_DIR ${CMAKE_BINARY_DIR}/installed-files)
 
 # The programs find the installed data folder from their own directory, so an

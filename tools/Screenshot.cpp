@@ -4,6 +4,8 @@
 // (the report of the run's first candidate with its element chart and what
 // the name means), evaluation-page-rare-character.png (the report of 李晧然,
 // whose 晧 stands outside the 通用规范汉字表 and so gets a note on registration),
+// evaluation-page-homophone.png (the report of 朱逸群, which sounds like
+// 猪一群 and is warned of in red before anything else),
 // number-table-page.png, three-talents-page.png, help-page.png,
 // favourites-page.png (three candidates kept), first-start-window.png (the
 // naming page at the size of a first start, before any run),
@@ -142,6 +144,10 @@ int main(int argc, char** argv) {
     Find<QComboBox>(window, "组合框_性别2")->setCurrentText("男");
     Find<QPushButton>(window, "按钮_分析")->click();
     savePage(1, "evaluation-page-rare-character.png");
+    Find<QLineEdit>(window, "编辑框_性2")->setText("朱");
+    Find<QLineEdit>(window, "编辑框_名2")->setText("逸群");
+    Find<QPushButton>(window, "按钮_分析")->click();
+    savePage(1, "evaluation-page-homophone.png");
     savePage(2, "number-table-page.png");
     savePage(3, "three-talents-page.png");
     savePage(7, "help-page.png");

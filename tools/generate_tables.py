@@ -124,24 +124,37 @@ def read_kangxi_radical_strokes(path, radicals):
     return strokes
 
 
+def read_character_lines(path, field_counts, expected):
+    """(where, fields) for each line of one of our content files: a character,
+    then its other fields, separated by one space; "#" lines and blank lines
+    are skipped. Exits on a line with another number of fields (`expected`
+    names them) or a character written twice."""
+    seen = set()
+    with open(path, encoding="utf-8") as source:
+        for number, line in enumerate(source, start=1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split(" ")
+            where = f"{os.path.basename(path)}:{number}"
+            if len(fields) not in field_counts or len(fields[0]) != 1:
+                raise SystemExit(f"{where}: expected {expected} separated by one space")
+            if fields[0] in seen:
+                raise SystemExit(f"{where}: {fields[0]} is written twice")
+            seen.add(fields[0])
+            yield where, fields
+
+
 def read_name_forms(path, candidates):
     """Character -> the traditional form a name means, where our table gives
     one; each is checked to be one of OpenCC's candidates or the character."""
     forms = {}
-    with open(path, encoding="utf-8") as source:
-        for number, line in enumerate(source, start=1):
-            if line.startswith("#") or not line.strip():
-                continue
-            fields = line.rstrip("\n").split(" ")
-            where = f"{os.path.basename(path)}:{number}"
-            if len(fields) != 3 or len(fields[0]) != 1 or len(fields[1]) != 1 or not fields[2]:
-                raise SystemExit(f"{where}: expected a character, its form and why, separated by one space")
-            character, form, _ = fields
-            if form != character and form not in candidates.get(character, []):
-                raise SystemExit(f"{where}: {form} is neither {character} nor one of OpenCC's forms of it")
-            if character in forms:
-                raise SystemExit(f"{where}: {character} is written twice")
-            forms[character] = form
+    for where, (character, form, _) in read_character_lines(path, (3,), "a character, its form and why"):
+        if len(form) != 1:
+            raise SystemExit(f"{where}: the form {form} of {character} is not one character")
+        if form != character and form not in candidates.get(character, []):
+            raise SystemExit(f"{where}: {form} is neither {character} nor one of OpenCC's forms of it")
+        forms[character] = form
     return forms
 
 

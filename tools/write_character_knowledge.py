@@ -27,7 +27,7 @@ import argparse
 import os
 import sys
 
-from generate_tables import read_name_forms, read_traditional_candidates, read_unihan
+from generate_tables import read_character_lines, read_name_forms, read_traditional_candidates, read_unihan
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE = os.path.join(ROOT, "tools", "content", "name_characters.txt")
@@ -71,47 +71,25 @@ def readings(unihan, character):
 
 def read_source(path):
     """[(character, sex, meaning)] in the order written; exits on a malformed line."""
-    entries, seen = [], set()
-    with open(path, encoding="utf-8") as source:
-        for number, line in enumerate(source, start=1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split(" ")
-            where = f"{os.path.basename(path)}:{number}"
-            if len(fields) != 3 or len(fields[0]) != 1:
-                sys.exit(f"{where}: expected a character, a sex and a meaning separated by one space")
-            character, sex, meaning = fields
-            if sex not in SEXES:
-                sys.exit(f"{where}: {character} has sex {sex}, not one of {'/'.join(SEXES)}")
-            if not MEANING_LENGTH[0] <= len(meaning) <= MEANING_LENGTH[1]:
-                sys.exit(f"{where}: the meaning of {character} has {len(meaning)} characters, "
-                         f"not {MEANING_LENGTH[0]}..{MEANING_LENGTH[1]}")
-            if character in seen:
-                sys.exit(f"{where}: {character} is written twice")
-            seen.add(character)
-            entries.append((character, sex, meaning))
+    entries = []
+    for where, (character, sex, meaning) in read_character_lines(path, (3,), "a character, a sex and a meaning"):
+        if sex not in SEXES:
+            sys.exit(f"{where}: {character} has sex {sex}, not one of {'/'.join(SEXES)}")
+        if not MEANING_LENGTH[0] <= len(meaning) <= MEANING_LENGTH[1]:
+            sys.exit(f"{where}: the meaning of {character} has {len(meaning)} characters, "
+                     f"not {MEANING_LENGTH[0]}..{MEANING_LENGTH[1]}")
+        entries.append((character, sex, meaning))
     return entries
 
 
 def read_name_readings(path):
     """{character: [reading used in names, second reading names also use]}; exits on a malformed line."""
     found = {}
-    with open(path, encoding="utf-8") as source:
-        for number, line in enumerate(source, start=1):
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split(" ")
-            where = f"{os.path.basename(path)}:{number}"
-            if len(fields) not in (2, 3) or len(fields[0]) != 1:
-                sys.exit(f"{where}: expected a character and one or two readings separated by one space")
-            character, name_readings = fields[0], fields[1:]
-            if character in found:
-                sys.exit(f"{where}: {character} is written twice")
-            if len(set(name_readings)) != len(name_readings):
-                sys.exit(f"{where}: {character} has the same reading twice")
-            found[character] = name_readings
+    for where, (character, *name_readings) in read_character_lines(path, (2, 3),
+                                                                   "a character and one or two readings"):
+        if len(set(name_readings)) != len(name_readings):
+            sys.exit(f"{where}: {character} has the same reading twice")
+        found[character] = name_readings
     return found
 
 

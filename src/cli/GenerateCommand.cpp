@@ -1,10 +1,10 @@
 // velorin-cli generate --surname 张 [--sex 男|女] [--count 1|2|3]
 //   [--fixed 德 --position 1|2|3] [--birth YYYY-MM-DDTHH[:MM]] [--threshold 75]
-//   [--names 5000] [--seed N] [--library FILE] [--pool library|curated]
+//   [--names 5000] [--seed N] [--library FILE] [--pool library|curated|classics [--book 诗经]]
 //   [--sourced] [--avoid] [--favourable] [--json]
 // A generation run with the inputs fixed for its whole length; prints every
 // listed name as "张浩然[86分]", or one JSON object (a name of the lexicon
-// with its "meaning").
+// with its "meaning", a name taken from the classics with its "source").
 #include <iostream>
 #include <memory>
 #include <string>
@@ -45,6 +45,7 @@ public:
                                   {"score", name.score},
                                   {"candidate", name.candidate}};
             AddMeaning(row, name.origin.givenName, name.origin.child);
+            AddTakenSource(row, name.origin);
             listed_.push_back(std::move(row));
         } else {
             std::cout << NameCandidateText(name.origin.FullName(), name.score) << '\n';
@@ -72,6 +73,10 @@ const char* EndName(GenerationEnd end) {
 }
 
 int Generate(const GenerateOptions& options) {
+    if (const std::string problem = RunOptionsProblem(options); !problem.empty()) {
+        std::cerr << problem << '\n';
+        return 2;  // options that do not go together, like CLI11's own refusals
+    }
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) {
         std::cerr << birth.message << '\n';
@@ -96,7 +101,7 @@ int Generate(const GenerateOptions& options) {
     FixedControls controls(settings, options.json);
     const GenerationOutcome outcome = GenerateNames(start.run, controls);
     if (outcome.ended == GenerationEnd::OutOfMemory) {
-        std::cerr << EndText(outcome) << '\n';
+        std::cerr << EndText(outcome, start.run.pool) << '\n';
         return 1;
     }
     if (options.json) {
@@ -110,7 +115,7 @@ int Generate(const GenerateOptions& options) {
         }
         PrintJsonLine(result);
     } else if (outcome.ended == GenerationEnd::Repeats) {
-        std::cerr << EndText(outcome) << '\n';
+        std::cerr << EndText(outcome, start.run.pool) << '\n';
     }
     return 0;
 }

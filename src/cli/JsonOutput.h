@@ -4,7 +4,10 @@
 #include <iostream>
 #include <string_view>
 
+#include "evaluation/ClassicalSources.h"
+#include "evaluation/SoundLines.h"
 #include "lookups/NameLexicon.h"
+#include "numerology/NameOrigin.h"
 
 namespace velorin::cli {
 
@@ -19,6 +22,15 @@ inline void PrintJsonLine(const nlohmann::json& object) {
 // lexicon for a child of that sex.
 inline void AddMeaning(nlohmann::json& row, std::string_view givenName, SuitedSex child = SuitedSex::Either) {
     if (const LexiconName* entry = CarriedNameLexicon().FindFor(givenName, child)) row["meaning"] = entry->meaning;
+}
+
+// A row of a name taken from the classics gains "source": the line it was
+// taken from, as its report quotes it ("青青子衿，悠悠我心。——《诗经·郑风·子衿》").
+inline void AddTakenSource(nlohmann::json& row, const NameOrigin& name) {
+    if (!name.classicBook) return;
+    std::vector<ClassicalSource> sources = GivenNameSources(name.givenName);
+    QuoteTakenLineFirst(sources, name.givenName, *name.classicBook);
+    if (!sources.empty()) row["source"] = SourceText(sources.front());
 }
 
 }  // namespace velorin::cli

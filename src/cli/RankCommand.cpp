@@ -1,10 +1,10 @@
 // velorin-cli rank --surname 张 [--sex 男|女] [--count 1|2]
 //   [--fixed 德 --position 1|2] [--birth YYYY-MM-DDTHH[:MM]] [--top 100]
-//   [--spread K] [--library FILE] [--pool library|curated] [--json]
+//   [--spread K] [--library FILE] [--pool library|curated|classics [--book 诗经]] [--json]
 // Every name the pool can make, scored as a generation run scores it, best
 // first: each library entry alone or every ordered pair of entries, or every
-// name of the lexicon that fits. Prints the best as "张浩然[86分]", or one
-// JSON object.
+// name of the lexicon or of a line of the classics that fits. Prints the best
+// as "张浩然[86分]", or one JSON object.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,6 +29,10 @@ struct RankOptions : RunOptions {
 };
 
 int Rank(const RankOptions& options) {
+    if (const std::string problem = RunOptionsProblem(options); !problem.empty()) {
+        std::cerr << problem << '\n';
+        return 2;  // options that do not go together, like CLI11's own refusals
+    }
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) {
         std::cerr << birth.message << '\n';
@@ -61,6 +65,7 @@ int Rank(const RankOptions& options) {
                               {"score", name.score},
                               {"base", name.base}};
         AddMeaning(row, name.origin.givenName, name.origin.child);
+        AddTakenSource(row, name.origin);
         listed.push_back(std::move(row));
     }
     PrintJsonLine({{"names", std::move(listed)}, {"ranked", *names}, {"lacking", LackingText(start.run.lacking)}});
@@ -69,7 +74,8 @@ int Rank(const RankOptions& options) {
 
 const CommandRegistration kRank([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<RankOptions>();
-    CLI::App* command = app.add_subcommand("rank", "全部排名：字库或精选名字能组成的每个名字，按分数从高到低");
+    CLI::App* command =
+        app.add_subcommand("rank", "全部排名：字库、精选名字或典籍名句能组成的每个名字，按分数从高到低");
     AddRunOptions(*command, *options, 2);
     command->add_option("--top", options->top, "列出的名字数，从最高分起")
         ->check(WholeNumberIn(1))

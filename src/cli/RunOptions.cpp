@@ -4,6 +4,7 @@
 
 #include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
+#include "generation/ClassicNames.h"
 #include "platform/System.h"
 
 namespace velorin::cli {
@@ -25,13 +26,27 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         ->capture_default_str();
     command.add_option("--library", options.library, "用这个字库文件代替 zm.fne / zw.fne")->type_name(kFileTypeName);
     // The pools by the names the command line gives them.
-    const std::map<std::string, NamePool> pools = {{"library", NamePool::Library}, {"curated", NamePool::Curated}};
+    const std::map<std::string, NamePool> pools = {
+        {"library", NamePool::Library}, {"curated", NamePool::Curated}, {"classics", NamePool::Classics}};
     command
-        .add_option("--pool", options.pool, "名字来源：library（字库组合）或 curated（精选名字）")
+        .add_option("--pool", options.pool, "名字来源：library（字库组合）、curated（精选名字）或 classics（典籍名句）")
         ->transform(CLI::CheckedTransformer(pools))
         // Inserted before the mapping, so that another name is refused in Chinese.
-        ->transform(OneOf({"library", "curated"}))
+        ->transform(OneOf({"library", "curated", "classics"}))
         ->default_str("library");
+    std::vector<std::string> books(kClassicBooks.begin(), kClassicBooks.end());
+    books.emplace_back(kEveryClassicBook);
+    command
+        .add_option(
+            "--book", options.book,
+            "典籍名句取名的典籍（只用于 --pool classics）：诗经、楚辞、论语、孟子、大学、中庸、唐诗、宋词或全部")
+        ->check(OneOf(books))
+        ->default_str(std::string(kEveryClassicBook));
+}
+
+std::string RunOptionsProblem(const RunOptions& options) {
+    if (options.book && options.pool != NamePool::Classics) return "--book 只用于 --pool classics";
+    return {};
 }
 
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {
@@ -44,6 +59,7 @@ GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDat
     request.libraryFolders = DataFolders();
     request.libraryFile = options.library;
     request.pool = options.pool;
+    if (options.book && *options.book != kEveryClassicBook) request.book = *options.book;
     return request;
 }
 

@@ -20,11 +20,15 @@ struct RunOptions {
     std::string birth = BirthOptionText(kDefaultBirthDate);
     std::string library;
     NamePool pool = NamePool::Library;
+    std::optional<std::string> book;  // for --pool classics: 诗经 … 宋词 or 全部
 };
 
 // Adds --surname, --sex, --count (1 to mostCharacters), --fixed, --position,
-// --birth, --library and --pool.
+// --birth, --library, --pool and --book.
 void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters);
+
+// "--book 只用于 --pool classics" when a book is given for another pool; empty otherwise.
+std::string RunOptionsProblem(const RunOptions& options);
 
 // What a click on the start button would read, from the options and their
 // checked birth date, and what it reads for every name.

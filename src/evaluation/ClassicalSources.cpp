@@ -10,7 +10,7 @@ namespace velorin {
 
 namespace {
 
-enum class Block { None, Works, Lines, Keys };
+enum class Block { None, Works, Lines, Keys, LeftOut };
 
 // The fields of a line separated by tabs; at most `count`, the last one
 // keeping any further tabs.
@@ -48,6 +48,10 @@ ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
             block = Block::Keys;
             continue;
         }
+        if (line == "[不取名]") {
+            block = Block::LeftOut;
+            continue;
+        }
         if (line.starts_with('#')) continue;
         switch (block) {
             case Block::Works: {
@@ -66,12 +70,21 @@ ClassicalSourceIndex::ClassicalSourceIndex(std::string_view text) {
                 if (SplitAtTabs(line, fields) == 2) keys_.push_back({fields[0], fields[1]});
                 break;
             }
+            case Block::LeftOut: {
+                std::array<std::string_view, 2> fields;
+                SplitAtTabs(line, fields);
+                if (!fields[0].empty()) leftOut_.push_back({fields[0], fields[1]});
+                break;
+            }
             case Block::None: break;
         }
     }
     // The tool writes the keys in order; an index written by hand may not be.
     auto byKey = [](const Key& a, const Key& b) { return a.key < b.key; };
     if (!std::is_sorted(keys_.begin(), keys_.end(), byKey)) std::stable_sort(keys_.begin(), keys_.end(), byKey);
+    auto leftOutByKey = [](const LeftOut& a, const LeftOut& b) { return a.key < b.key; };
+    if (!std::is_sorted(leftOut_.begin(), leftOut_.end(), leftOutByKey))
+        std::stable_sort(leftOut_.begin(), leftOut_.end(), leftOutByKey);
 }
 
 const ClassicalSourceIndex::Key* ClassicalSourceIndex::Find(std::string_view key) const {
@@ -130,27 +143,35 @@ const ClassicalSourceIndex::NumberedPairs& ClassicalSourceIndex::Numbered() cons
             numbered->pairs.push_back({number(numbered->characterNumbers, numbered->characters, key.key.substr(0, firstSize)),
                                        number(numbered->characterNumbers, numbered->characters, key.key.substr(firstSize))});
             std::uint64_t books = 0;
+            std::uint64_t sideBySide = 0;
             for (std::size_t line : LineNumbersOf(key)) {
                 const std::size_t book = number(bookNumbers, numbered->bookNames, works_[lines_[line].work].book);
-                if (book < kMaxBooks) books |= std::uint64_t{1} << book;
+                if (book < kMaxBooks) {
+                    books |= std::uint64_t{1} << book;
+                    if (StandsSideBySide(key.key, lines_[line].text)) sideBySide |= std::uint64_t{1} << book;
+                }
             }
             numbered->books.push_back(books);
+            numbered->sideBySideBooks.push_back(sideBySide);
+            numbered->keys.push_back(key.key);
         }
         numbered_ = std::move(numbered);
     });
     return *numbered_;
 }
 
+std::uint64_t ClassicalSourceIndex::BookBits(const NumberedPairs& numbered, std::string_view book) const {
+    if (book.empty()) return ~std::uint64_t{0};
+    auto found = std::find(numbered.bookNames.begin(), numbered.bookNames.end(), book);
+    const auto bookNumber = static_cast<std::size_t>(found - numbered.bookNames.begin());
+    return bookNumber < kMaxBooks ? std::uint64_t{1} << bookNumber : 0;
+}
+
 std::vector<std::array<std::string_view, 2>> ClassicalSourceIndex::PairsAmong(
     const std::vector<std::string_view>& characters, std::string_view book) const {
     const NumberedPairs& numbered = Numbered();
-    std::uint64_t wanted = ~std::uint64_t{0};
-    if (!book.empty()) {
-        auto found = std::find(numbered.bookNames.begin(), numbered.bookNames.end(), book);
-        const auto bookNumber = static_cast<std::size_t>(found - numbered.bookNames.begin());
-        if (bookNumber >= kMaxBooks) return {};
-        wanted = std::uint64_t{1} << bookNumber;
-    }
+    const std::uint64_t wanted = BookBits(numbered, book);
+    if (wanted == 0) return {};
     std::vector<bool> among(numbered.characters.size());
     for (std::string_view character : characters) {
         auto entry = numbered.characterNumbers.find(character);
@@ -163,6 +184,69 @@ std::vector<std::array<std::string_view, 2>> ClassicalSourceIndex::PairsAmong(
             pairs.push_back({numbered.characters[first], numbered.characters[second]});
     }
     return pairs;
+}
+
+std::vector<std::string_view> ClassicalSourceIndex::PairsSideBySide(const std::function<bool(std::string_view)>& usable,
+                                                                    std::string_view book) const {
+    const NumberedPairs& numbered = Numbered();
+    const std::uint64_t wanted = BookBits(numbered, book);
+    std::vector<std::string_view> pairs;
+    if (wanted == 0) return pairs;
+    std::vector<bool> usableCharacter(numbered.characters.size());
+    for (std::size_t i = 0; i < numbered.characters.size(); ++i) usableCharacter[i] = usable(numbered.characters[i]);
+    for (std::size_t i = 0; i < numbered.pairs.size(); ++i) {
+        const auto& [first, second] = numbered.pairs[i];
+        if (usableCharacter[first] && usableCharacter[second] && (numbered.sideBySideBooks[i] & wanted) != 0)
+            pairs.push_back(numbered.keys[i]);
+    }
+    return pairs;
+}
+
+bool ClassicalSourceIndex::LeftOutOfNames(std::string_view key, SuitedSex child) const {
+    auto entry = std::lower_bound(leftOut_.begin(), leftOut_.end(), key,
+                                  [](const LeftOut& leftOut, std::string_view wanted) { return leftOut.key < wanted; });
+    for (; entry != leftOut_.end() && entry->key == key; ++entry) {
+        if (entry->sex.empty() || entry->sex == SuitedSexText(child)) return true;
+    }
+    return false;
+}
+
+bool StandsSideBySide(std::string_view pair, std::string_view line) {
+    // The notes the tool keeps for the reader, in full-width or ASCII brackets.
+    constexpr std::array<std::string_view, 3> kNoteOpen = {"（", "(", "【"};
+    constexpr std::array<std::string_view, 3> kNoteClose = {"）", ")", "】"};
+    auto among = [](const auto& marks, std::string_view character) {
+        return std::find(marks.begin(), marks.end(), character) != marks.end();
+    };
+    if (std::none_of(kNoteOpen.begin(), kNoteOpen.end(),
+                     [line](std::string_view open) { return line.find(open) != std::string_view::npos; })) {
+        // UTF-8 text matches only at character boundaries.
+        return text::Length(pair) == 2 && line.find(pair) != std::string_view::npos;
+    }
+    const std::vector<std::string> characters = text::Characters(pair);
+    if (characters.size() != 2) return false;
+    std::string_view previous;
+    std::size_t depth = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        const std::string_view character = line.substr(at, text::CharacterSize(static_cast<unsigned char>(line[at])));
+        at += character.size();
+        if (among(kNoteOpen, character)) {
+            ++depth;
+        } else if (among(kNoteClose, character)) {
+            depth = depth > 0 ? depth - 1 : 0;
+        } else if (depth == 0) {
+            if (previous == characters[0] && character == characters[1]) return true;
+            previous = character;
+        }
+    }
+    return false;
+}
+
+void QuoteTakenLineFirst(std::vector<ClassicalSource>& sources, std::string_view givenName, std::string_view book) {
+    auto taken = std::find_if(sources.begin(), sources.end(), [&](const ClassicalSource& source) {
+        return (book.empty() || source.book == book) && StandsSideBySide(givenName, source.line);
+    });
+    if (taken != sources.end()) std::rotate(sources.begin(), taken, taken + 1);
 }
 
 const ClassicalSourceIndex& CarriedSourceIndex() {

@@ -54,6 +54,7 @@ EvaluationReport BuildEvaluationReport(const NameOrigin& name) {
     std::vector<std::string> given = text::Characters(name.givenName);
     const bool characterLines = given.size() == 1 || given.size() == 2;
     report.sound = CheckSound(name.surname, name.givenName);
+    if (name.classicBook) QuoteTakenLineFirst(report.sound.sources, name.givenName, *name.classicBook);
     const SoundLinesOfName soundLines = SoundLines(report.sound);
 
     lines.push_back({"名字总分（仅供参考）：" + IntegerText(report.score.score) + "\r\n", kRed});

@@ -6,7 +6,7 @@ namespace velorin {
 
 void UseProgramIdentity() {
     QCoreApplication::setOrganizationName(QString());
-    QCoreApplication::setApplicationName(QStringLiteral("velorin"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
 }
 
 }  // namespace velorin

@@ -9,6 +9,7 @@
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "generation/ListedNames.h"
 #include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
@@ -142,14 +143,16 @@ private:
 SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
 
 // The given names of a pool of whole names that suit a child of the request's sex.
-std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
+std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
+    const SuitedSex child = ChildOf(request.sex);
     std::vector<std::string_view> names;
-    switch (pool) {
+    switch (request.pool) {
         case NamePool::Curated:
             for (const LexiconName& name : CarriedNameLexicon().Names()) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
+        case NamePool::Classics: names = ClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;
@@ -158,8 +161,13 @@ std::vector<std::string_view> WholeNamesOf(NamePool pool, SuitedSex child) {
 // The whole names of a run of the request's pool; a message when there are none.
 std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
-    run.wholeNames = WholeNamesOf(request.pool, ChildOf(request.sex));
-    if (run.wholeNames.empty()) return StartMessage{"精选名字中没有合适的名字 无法生成", std::nullopt};
+    if (request.pool == NamePool::Classics) run.book = request.book;
+    run.wholeNames = WholeNamesOf(request);
+    if (run.wholeNames.empty()) {
+        return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
+                                                               : "精选名字中没有合适的名字 无法生成",
+                            std::nullopt};
+    }
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
@@ -202,10 +210,12 @@ std::string NameCandidateText(std::string_view fullName, int score) {
 
 std::string ProgressText(int namesListed) { return "已生成名字：" + text::IntegerText(namesListed); }
 
-std::string EndText(const GenerationOutcome& outcome) {
+// A run that ends on repeats has made every name its pool holds, and says which pool.
+std::string EndText(const GenerationOutcome& outcome, NamePool pool) {
+    const char* used = pool == NamePool::Curated ? "精选名字" : pool == NamePool::Classics ? "典籍名句" : "字库组合";
     switch (outcome.ended) {
         case GenerationEnd::Repeats:
-            return "字库组合已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
+            return std::string(used) + "已用尽，共生成 " + text::IntegerText(outcome.namesListed) + " 个名字";
         case GenerationEnd::OutOfMemory: return "内存不足 生成已停止";
         case GenerationEnd::Limit:
         case GenerationEnd::Stopped: break;
@@ -309,6 +319,7 @@ NameOrigin OriginOf(const PreparedRun& run, const NameSettings& settings, std::s
     }
     origin.birthDate = run.birthDate;
     origin.child = run.child;
+    if (run.pool == NamePool::Classics) origin.classicBook = run.book;
     return origin;
 }
 

@@ -36,8 +36,9 @@ inline constexpr int kDefaultThreshold = 75;
 
 // Where a run's names come from (组合框_名字来源).
 enum class NamePool {
-    Library,  // 字库组合: every given-name character drawn from the character library
-    Curated,  // 精选名字: whole given names drawn from the name lexicon
+    Library,   // 字库组合: every given-name character drawn from the character library
+    Curated,   // 精选名字: whole given names drawn from the name lexicon
+    Classics,  // 典籍名句: pairs of characters that stand side by side in a line of the classics
 };
 
 // What a click on the start button reads once.
@@ -47,6 +48,7 @@ struct GenerationRequest {
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;         // 编辑框_固定字 as typed, ticked or not
     NamePool pool = NamePool::Library;  // 组合框_名字来源
+    std::string book;                   // 组合框_典籍 for 典籍名句: "诗经" …, empty for every book
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
     std::vector<std::string> libraryFolders;  // where zm.fne and zw.fne are looked for, in order
     std::string libraryFile;                  // when set, this file instead of the sex's file
@@ -71,9 +73,11 @@ struct PreparedRun {
     std::string surname;                      // trimmed
     std::string fixedCharacter;               // checked, or empty; placed while 选择框1 is ticked
     NamePool pool = NamePool::Library;
+    std::string book;                         // the book of a run of 典籍名句; empty for every book
     CharacterLibrary library;                 // the entries of a library run, never empty there
     // A run of whole names: the given names of its pool that suit the run's
-    // sex (and have a classical source, for a run of names with sources).
+    // sex (and have a classical source, for a run of names with sources);
+    // they live as long as the program (the lexicon's, the source index's).
     std::vector<std::string_view> wholeNames;
     SuitedSex child = SuitedSex::Boy;  // the sex of the child named
     BirthDate birthDate = kDefaultBirthDate;  // checked; every name of the run is born then
@@ -180,7 +184,7 @@ std::string ProgressText(int namesListed);
 // How a run that ended says so: "字库组合已用尽，共生成 454 个名字" when it
 // ran out of new names, "内存不足 生成已停止" when memory ran out; the
 // progress text otherwise.
-std::string EndText(const GenerationOutcome& outcome);
+std::string EndText(const GenerationOutcome& outcome, NamePool pool);
 
 // The message for a run asked to keep names matching the 喜用神 of a birth
 // date the calendar has no pillars for.

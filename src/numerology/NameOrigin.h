@@ -25,6 +25,9 @@ struct NameOrigin {
     // The sex of the child the name was made for (the library or the lexicon
     // names it was drawn from); Either for a name nobody drew.
     SuitedSex child = SuitedSex::Either;
+    // For a name taken from a line of the classics (典籍名句): the book it was
+    // taken from ("诗经"), empty when any book gave it; its report quotes that line first.
+    std::optional<std::string> classicBook = std::nullopt;
 
     std::string FullName() const { return surname + givenName; }
     friend bool operator==(const NameOrigin&, const NameOrigin&) = default;

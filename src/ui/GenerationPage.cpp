@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "generation/ClassicNames.h"
 #include "generation/NameRanking.h"
 #include "numerology/NameScore.h"
 #include "text/IntegerText.h"
@@ -38,6 +39,7 @@ struct PoolChoice {
 constexpr PoolChoice kPoolChoices[] = {
     {NamePool::Library, "字库组合"},
     {NamePool::Curated, "精选名字"},
+    {NamePool::Classics, "典籍名句"},
 };
 
 struct SideButton {
@@ -107,7 +109,19 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
 
     QStringList pools;
     for (const PoolChoice& choice : kPoolChoices) pools << QString::fromUtf8(choice.caption);
-    form->AddGroup({MakeLabel("标签_名字来源", "名字来源："), pool_ = MakeCombo("组合框_名字来源", pools, pools.front())});
+    QStringList books;
+    for (std::string_view book : kClassicBooks) books << FromUtf8(book);
+    books << FromUtf8(kEveryClassicBook);
+    form->AddGroup({MakeLabel("标签_名字来源", "名字来源："), pool_ = MakeCombo("组合框_名字来源", pools, pools.front()),
+                    book_ = MakeCombo("组合框_典籍", books, FromUtf8(kEveryClassicBook))});
+    book_->setAccessibleName(QStringLiteral("典籍"));
+    book_->setToolTip(QStringLiteral("典籍名句：名字的两个字在这部典籍的一句中相连"));
+    // The book counts only for names taken from the classics.
+    auto enableBook = [this] {
+        book_->setEnabled(kPoolChoices[std::max(pool_->currentIndex(), 0)].pool == NamePool::Classics);
+    };
+    connect(pool_, &QComboBox::currentIndexChanged, this, enableBook);
+    enableBook();
     form->AddGroup({candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true),
                     threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold),
                     MakeLabel("标签_候选", "分加入到候选区")});
@@ -239,12 +253,13 @@ void GenerationPage::RunGeneration() {
     runDrawing_.emplace(std::initializer_list<QWidget*>{results_, candidates_, progress_});
     const GenerationOutcome outcome = GenerateNames(*run, *this);
     progress_->setValue(outcome.namesListed);
-    progress_->setFormat(FromUtf8(EndText(outcome)));
+    progress_->setFormat(FromUtf8(EndText(outcome, run->pool)));
     runDrawing_.reset();
     start_->setEnabled(true);
     stop_->setEnabled(false);
     if (outcome.ended == GenerationEnd::OutOfMemory)
-        desktop_.ShowMessage(this, FromUtf8(EndText(outcome)), MessageIcon::Critical, QStringLiteral("生成已停止"));
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, run->pool)), MessageIcon::Critical,
+                             QStringLiteral("生成已停止"));
 }
 
 void GenerationPage::RankAll() {
@@ -282,6 +297,8 @@ GenerationRequest GenerationPage::ReadRequest() const {
     request.birthDate = BirthDateOf(BirthDate());
     request.libraryFolders = state_.libraryFolders;
     request.pool = kPoolChoices[std::max(pool_->currentIndex(), 0)].pool;
+    if (request.pool == NamePool::Classics && book_->currentText() != FromUtf8(kEveryClassicBook))
+        request.book = book_->currentText().toStdString();
     request.sourcedOnly = sourcedOnly_->isChecked();
     request.avoidAmiss = avoidAmiss_->isChecked();
     request.favourableOnly = favourableOnly_->isChecked();

@@ -78,6 +78,7 @@ private:
     QComboBox* sex_;
     QComboBox* givenLength_;
     QComboBox* pool_;
+    QComboBox* book_;  // 组合框_典籍, for names taken from the classics
     QCheckBox* fixedTicked_;
     QComboBox* fixedPosition_;
     QLineEdit* fixedCharacter_;

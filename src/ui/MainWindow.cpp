@@ -14,6 +14,7 @@
 
 #include "printout/ReportDocument.h"
 #include "printout/SongFont.h"
+#include "ui/AboutWindow.h"
 #include "ui/Desktop.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/EvaluationPage.h"
@@ -80,7 +81,7 @@ QScrollArea* Scrollable(QWidget* page) {
 }  // namespace
 
 MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, const QString& favouritesPath)
-    : QMainWindow(parent), state_(state), desktop_(desktop) {
+    : QMainWindow(parent), state_(state), desktop_(desktop), favouritesPath_(favouritesPath) {
     printout::MapSongFont();
     setObjectName("MainWindow");
     setWindowTitle("Velorin v27.0");
@@ -174,6 +175,13 @@ void MainWindow::BuildToolbar() {
         toolbarButtons_->addAction(button);
     }
     toolbarButtons_->actions().front()->setChecked(true);
+    // "关于" opens a window and leaves the pressed button as it was.
+    toolbar->addSeparator();
+    QAction* about = toolbar->addAction(Picture("ToolbarAbout"), QStringLiteral("关于"));
+    about->setObjectName(QStringLiteral("按钮_关于"));
+    about->setToolTip(QStringLiteral("关于 Velorin：版本、许可、数据来源、收藏与设置的位置"));
+    toolbar->widgetForAction(about)->setFocusPolicy(Qt::TabFocus);
+    connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(toolbarButtons_, &QActionGroup::triggered, this,
             [this](QAction* button) { OnToolbarButton(button->data().toInt()); });
     addToolBar(Qt::LeftToolBarArea, toolbar);
@@ -222,6 +230,8 @@ void MainWindow::SelectPage(int page) {
     pages_->setCurrentIndex(page);
     toolbarButtons_->actions().at(kPageButtons[page])->setChecked(true);
 }
+
+void MainWindow::ShowAbout() { RunSmallWindow(CreateAboutWindow(this, favouritesPath_, WindowSettingsPath())); }
 
 // A small window is a window of its own and would take the application's
 // font; it writes in the main window's instead.

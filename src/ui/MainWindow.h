@@ -52,6 +52,7 @@ private:
     std::string RowSex(const NameList& list, int row) const;
     void Keep(Favourite favourite);
     void OpenFavourite(const Favourite& favourite);
+    void ShowAbout();
 
     SharedState& state_;
     Desktop& desktop_;
@@ -62,6 +63,7 @@ private:
     FavouritesPage* favouritesPage_;
     std::unique_ptr<FavouriteStore> favourites_;  // none when no store could be opened
     std::optional<Favourite> shownName_;          // the name of the report on the evaluation page
+    QString favouritesPath_;
 };
 
 }  // namespace velorin::ui

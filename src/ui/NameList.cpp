@@ -33,7 +33,8 @@ std::optional<int> ScoreOf(const QString& caption) {
 }
 
 // A row whose tooltip tells what its given-name characters mean, one a line,
-// and then what a name of the lexicon means. The text is made when the
+// and then what a name of the lexicon means, or the line a name taken from
+// the classics stands in. The text is made when the
 // tooltip is asked for, not for each of the thousands of rows a run appends.
 // A name that sounds exactly like a listed word is drawn in red, and its
 // tooltip starts with the warning.
@@ -44,6 +45,7 @@ public:
           givenName_(origin ? origin->givenName : std::string()),
           child_(origin ? origin->child : SuitedSex::Either) {
         if (!origin) return;
+        classicBook_ = origin->classicBook;
         homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
         if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
     }
@@ -57,6 +59,12 @@ public:
         if (const LexiconName* entry = CarriedNameLexicon().FindFor(givenName_, child_)) {
             lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
         }
+        if (classicBook_) {
+            std::vector<ClassicalSource> sources = GivenNameSources(givenName_);
+            QuoteTakenLineFirst(sources, givenName_, *classicBook_);
+            if (!sources.empty())
+                lines << QStringLiteral("出处：") + QString::fromStdString(SourceText(sources.front()));
+        }
         if (lines.isEmpty()) return {};
         return lines.join(QLatin1Char('\n'));
     }
@@ -64,6 +72,7 @@ public:
 private:
     std::string givenName_;
     SuitedSex child_;
+    std::optional<std::string> classicBook_;  // for a name taken from the classics
     std::string homophoneWarning_;  // empty for a name without a strong match
 };
 

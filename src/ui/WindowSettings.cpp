@@ -8,13 +8,15 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include <memory>
 #include <optional>
+
+#include "favourites/ProgramIdentity.h"
 
 namespace velorin::ui {
 
 namespace {
 
-constexpr const char* kProgramName = "velorin";
 // Where Qt kept the settings of a program that named no organisation.
 constexpr const char* kFormerOrganisation = "Unknown Organization";
 
@@ -41,19 +43,29 @@ QList<Control*> NamedControls(const QWidget& page) {
 
 }  // namespace
 
-std::unique_ptr<QSettings> ProgramSettings() {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                                QString::fromUtf8(kProgramName), QString::fromUtf8(kProgramName));
+QString WindowSettingsPath() {
+    const QString program = QString::fromLatin1(kProgramName);
+    return QSettings(QSettings::UserScope, program, program).fileName();
+}
+
+namespace {
+
+// The settings file; what an earlier version kept under Qt's "Unknown
+// Organization" is taken over the first time.
+std::unique_ptr<QSettings> OpenSettings() {
+    auto settings = std::make_unique<QSettings>(WindowSettingsPath(), QSettings::NativeFormat);
     if (!QFileInfo::exists(settings->fileName())) {
         const QSettings former(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(kFormerOrganisation),
-                               QString::fromUtf8(kProgramName));
+                               QString::fromLatin1(kProgramName));
         for (const QString& key : former.allKeys()) settings->setValue(key, former.value(key));
     }
     return settings;
 }
 
+}  // namespace
+
 int RestoreWindowSettings(QMainWindow& window, const QWidget& namingPage) {
-    const std::unique_ptr<QSettings> settings = ProgramSettings();
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     auto saved = [&settings](const char* group, const QString& name) -> std::optional<QVariant> {
         const QString key = Key(group, name);
         return settings->contains(key) ? std::optional(settings->value(key)) : std::nullopt;
@@ -81,7 +93,7 @@ int RestoreWindowSettings(QMainWindow& window, const QWidget& namingPage) {
 }
 
 void SaveWindowSettings(const QMainWindow& window, const QWidget& namingPage, int pageIndex) {
-    const std::unique_ptr<QSettings> settings = ProgramSettings();
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     for (const char* name : kRememberedEdits)
         if (const auto* box = window.findChild<QLineEdit*>(QString::fromUtf8(name)))
             settings->setValue(Key("edits", box->objectName()), box->text());

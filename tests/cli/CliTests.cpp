@@ -98,7 +98,7 @@ TEST(Cli, RefusedArgumentsAreToldInChinese) {
          "velorin-cli: --position: 应为 1 到 3 之间的整数：4294967297"},
         {"generate --surname 张 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
         {"rank --surname 张 --spread 0", "velorin-cli: --spread: 应为 1 到 2147483647 之间的整数：0"},
-        {"generate --surname 张 --pool all", "velorin-cli: --pool: 应为 library 或 curated：all"},
+        {"generate --surname 张 --pool all", "velorin-cli: --pool: 应为 library 或 curated 或 classics：all"},
         {"favourites add --surname 张 --given 伟 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
         {"generate --surname 张 --json=maybe", "velorin-cli: --json：无法识别的取值：maybe"},
         {"score --given 伟", "velorin-cli: 缺少 --surname"},

@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "FixtureLibrary.h"
+#include "evaluation/ClassicalSources.h"
 #include "lookups/NameLexicon.h"
 #include "text/Utf8Text.h"
 
@@ -36,6 +37,11 @@ TEST(GenerateCommand, PrintsEachListedNameWithItsScore) {
     EXPECT_EQ(names.size(), 3u);
     // Three entries are soon used up, and the run says so.
     EXPECT_EQ(result.err, "字库组合已用尽，共生成 3 个名字\n");
+
+    // A run of the lexicon's one-character names uses them up too, and names the lexicon.
+    CliResult curated = RunCli("generate --pool curated --surname 张 --sex 女 --count 1 --seed 1");
+    ASSERT_EQ(curated.exitCode, 0) << curated.err;
+    EXPECT_TRUE(curated.err.starts_with("精选名字已用尽，共生成 ")) << curated.err;
 }
 
 TEST(GenerateCommand, JsonTellsHowTheRunEnded) {
@@ -183,6 +189,37 @@ TEST(GenerateCommand, ACuratedRunListsLexiconNamesWithTheirMeanings) {
             EXPECT_EQ(name["meaning"], entry->meaning) << given;
         }
     }
-    // The pool is one of two.
+    // The pool is one of three.
     EXPECT_NE(RunCli("generate --pool classic --surname 张").exitCode, 0);
+}
+
+TEST(GenerateCommand, AClassicsRunQuotesTheLineEachNameIsTakenFrom) {
+    for (const char* book : {"诗经", "楚辞"}) {
+        const CliResult result = RunCli(std::string("generate --json --pool classics --book ") + book +
+                                        " --surname 张 --sex 女 --names 200 --seed 5");
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const nlohmann::json run = nlohmann::json::parse(result.out);
+        ASSERT_FALSE(run["names"].empty()) << book;
+        for (const nlohmann::json& name : run["names"]) {
+            const std::string given = name["given"];
+            const std::string source = name["source"];
+            // "line——author《book·work》", the line holding the name side by side.
+            const std::size_t dash = source.find("——");
+            ASSERT_NE(dash, std::string::npos) << source;
+            EXPECT_TRUE(velorin::StandsSideBySide(given, source.substr(0, dash))) << given << " " << source;
+            EXPECT_NE(source.find(std::string("《") + book), std::string::npos) << source;
+            if (std::string_view(book) == "楚辞") {
+                EXPECT_FALSE(source.substr(dash).starts_with("——《")) << source;  // 楚辞 names its author
+            }
+        }
+    }
+    // Names of other pools carry no source.
+    const nlohmann::json curated =
+        nlohmann::json::parse(RunCli("generate --json --pool curated --surname 张 --names 20 --seed 5").out);
+    for (const nlohmann::json& name : curated["names"]) EXPECT_FALSE(name.contains("source"));
+    // The book belongs to the classics.
+    const CliResult stray = RunCli("generate --pool library --book 诗经 --surname 张");
+    EXPECT_EQ(stray.exitCode, 2);
+    EXPECT_EQ(stray.err, "--book 只用于 --pool classics\n");
+    EXPECT_NE(RunCli("generate --pool classics --book 尚书 --surname 张").exitCode, 0);
 }

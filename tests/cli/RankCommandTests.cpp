@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "FixtureLibrary.h"
+#include "generation/ClassicNames.h"
 #include "lookups/NameLexicon.h"
 #include "text/Utf8Text.h"
 
@@ -130,4 +131,12 @@ TEST(RankCommand, ACuratedRankingRanksTheLexiconNames) {
         ASSERT_NE(entry, nullptr) << name["given"];
         EXPECT_EQ(name["meaning"], entry->meaning);
     }
+}
+
+TEST(RankCommand, AClassicsRankingRanksThePairsOfTheBookWithTheirLines) {
+    const nlohmann::json ranked = RankJson("--pool classics --book 孟子 --surname 李 --sex 男 --top 30");
+    EXPECT_EQ(ranked["ranked"], velorin::ClassicNames("孟子", velorin::SuitedSex::Boy).size());
+    ASSERT_FALSE(ranked["names"].empty());
+    for (const nlohmann::json& name : ranked["names"])
+        EXPECT_NE(name["source"].get<std::string>().find("《孟子"), std::string::npos) << name["source"];
 }

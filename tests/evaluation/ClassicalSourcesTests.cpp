@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velorin {
 namespace {
 
@@ -48,6 +50,59 @@ TEST(ClassicalSourceIndex, PairsAmongCharactersAndOfABook) {
     EXPECT_EQ(index.PairsAmong({"思", "子", "相", "衿"}, "唐诗"), (Pairs{{"相", "思"}}));
     EXPECT_EQ(index.PairsAmong({"思", "子", "相", "衿"}, "诗经"), (Pairs{{"子", "衿"}, {"相", "思"}}));
     EXPECT_TRUE(index.PairsAmong({"思", "子", "相", "衿"}, "宋词").empty());
+}
+
+TEST(StandsSideBySide, ThePairInItsOrderWithTheNotesAside) {
+    struct Case {
+        std::string_view pair, line;
+        bool sideBySide;
+    } cases[] = {
+        {"修远", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", true},
+        {"曼其", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", true},   // the note stands between them
+        {"漫漫", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", false},  // only in the note
+        {"远修", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", false},  // the other order
+        {"兮吾", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", false},  // a comma between them
+        {"修求", "路曼曼（或漫漫）其修远兮，吾将上下而求索。", false},  // apart
+        {"子衿", "青青子衿，悠悠我心。", true},
+        {"青", "青青子衿，悠悠我心。", false},  // not a pair
+    };
+    for (const Case& c : cases) EXPECT_EQ(StandsSideBySide(c.pair, c.line), c.sideBySide) << c.pair;
+}
+
+TEST(ClassicalSourceIndex, LeavesCharactersAndPairsOutOfNamesBySex) {
+    const std::string text = std::string(kFixture) + "[不取名]\n相\t\n子衿\t男\n思\t女\n";
+    const ClassicalSourceIndex index(text);
+    struct Case {
+        std::string_view key;
+        bool boy, girl;  // left out of a boy's, a girl's name
+    } cases[] = {{"相", true, true}, {"子衿", true, false}, {"思", false, true}, {"修远", false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(index.LeftOutOfNames(c.key, SuitedSex::Boy), c.boy) << c.key;
+        EXPECT_EQ(index.LeftOutOfNames(c.key, SuitedSex::Girl), c.girl) << c.key;
+    }
+    // The block changes none of the sources.
+    EXPECT_EQ(index.SourcesOf("相思").size(), 2u);
+}
+
+TEST(QuoteTakenLineFirst, PutsTheLineOfTheBookWithThePairSideBySideFirst) {
+    const ClassicalSource tang{"愿君多采撷，此物最相思。", "王维", "相思", "唐诗"};
+    const ClassicalSource apart{"相见时难，别亦难思。", "某", "无题", "唐诗"};
+    const ClassicalSource shijing{"相思在彼，思之不已。", "", "诗经·某", "诗经"};
+    using Sources = std::vector<ClassicalSource>;
+    struct Case {
+        std::string_view book;
+        Sources expected;
+    } cases[] = {
+        {"诗经", {shijing, apart, tang}},
+        {"唐诗", {tang, apart, shijing}},  // the first line of 唐诗 holds them apart
+        {"", {tang, apart, shijing}},
+        {"宋词", {apart, tang, shijing}},  // no line of that book: the order stays
+    };
+    for (const Case& c : cases) {
+        Sources sources = {apart, tang, shijing};
+        QuoteTakenLineFirst(sources, "相思", c.book);
+        EXPECT_EQ(sources, c.expected) << c.book;
+    }
 }
 
 TEST(GivenNameSources, ReadsTheCharacterThePairOrAPairOfThree) {

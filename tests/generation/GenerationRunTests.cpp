@@ -13,6 +13,8 @@
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/ClassicalSources.h"
+#include "evaluation/EvaluationReport.h"
+#include "generation/ClassicNames.h"
 #include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -500,10 +502,12 @@ TEST(GenerationRun, CandidateProgressAndEndTexts) {
     EXPECT_EQ(NameCandidateText("张浩然", 86), "张浩然[86分]");
     EXPECT_EQ(NameCandidateText("张浩", -3), "张浩[-3分]");
     EXPECT_EQ(ProgressText(454), "已生成名字：454");
-    EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}), "已生成名字：4871");
-    EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}), "已生成名字：12");
-    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}), "字库组合已用尽，共生成 454 个名字");
-    EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}), "内存不足 生成已停止");
+    EXPECT_EQ(EndText({5000, 4871, GenerationEnd::Limit}, NamePool::Library), "已生成名字：4871");
+    EXPECT_EQ(EndText({200, 12, GenerationEnd::Stopped}, NamePool::Curated), "已生成名字：12");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Library), "字库组合已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Curated), "精选名字已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::Repeats}, NamePool::Classics), "典籍名句已用尽，共生成 454 个名字");
+    EXPECT_EQ(EndText({955, 454, GenerationEnd::OutOfMemory}, NamePool::Library), "内存不足 生成已停止");
 }
 
 TEST(GenerationRun, ASourcedRunListsOnlyNamesWithSources) {
@@ -663,6 +667,61 @@ TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
         EXPECT_EQ(start.run.pool, NamePool::Curated);
         EXPECT_EQ(start.run.wholeNames, expected);
     }
+}
+
+TEST(GenerationStart, AClassicsRunTakesPairsOfALineOfTheBookAndTheirReportsQuoteIt) {
+    LibraryFolder folder;  // a run of 典籍名句 needs no library either
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "女";
+    request.libraryFolders = {folder.Path()};
+    request.pool = NamePool::Classics;
+    request.book = "唐诗";
+    request.seed = 3;
+    request.nameLimit = 300;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_FALSE(start.message) << start.message->text;
+    EXPECT_EQ(start.run.wholeNames, ClassicNames("唐诗", SuitedSex::Girl));
+
+    RecordingControls controls;
+    GenerateNames(start.run, controls);
+    ASSERT_FALSE(controls.listed.empty());
+    for (const auto& name : controls.listed) {
+        EXPECT_EQ(name.origin.classicBook, std::optional<std::string>("唐诗"));
+        // The report's source line is a line of 唐诗 with the two characters side by side.
+        const std::vector<ClassicalSource> sources = BuildEvaluationReport(name.origin).sound.sources;
+        ASSERT_FALSE(sources.empty()) << name.givenName;
+        EXPECT_EQ(sources.front().book, "唐诗") << name.givenName;
+        EXPECT_TRUE(StandsSideBySide(name.givenName, sources.front().line)) << name.givenName;
+    }
+
+    // A fixed character at its place, as in any run.
+    RecordingControls fixed;
+    fixed.settings.fixedCharacterTicked = true;
+    fixed.settings.fixedPosition = 2;
+    PreparedRun withFixed = start.run;
+    withFixed.fixedCharacter = "月";
+    GenerateNames(withFixed, fixed);
+    ASSERT_FALSE(fixed.listed.empty());  // 明月 at least
+    for (const auto& name : fixed.listed) EXPECT_TRUE(name.givenName.ends_with("月")) << name.givenName;
+
+    // One-character names are not taken from the classics: the run ends on repeats.
+    RecordingControls single;
+    single.settings.givenCount = 1;
+    PreparedRun unlimited = start.run;
+    unlimited.nameLimit = kNameLimit;
+    EXPECT_EQ(GenerateNames(unlimited, single).ended, GenerationEnd::Repeats);
+    EXPECT_TRUE(single.listed.empty());
+}
+
+TEST(GenerationStart, AClassicsRunOfNoFittingNameSaysSo) {
+    GenerationRequest request;
+    request.surname = "张";
+    request.pool = NamePool::Classics;
+    request.book = "尚书";  // a book the index does not hold
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_TRUE(start.message);
+    EXPECT_EQ(start.message->text, "典籍名句中没有合适的名字 无法生成");
 }
 
 // Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../bench/HashMapLookups.h"
 #include "../../bench/LinearScanLookups.h"
 #include "embedded/FallbackStrokeTable.h"
 #include "embedded/GridStrokeTable.h"
@@ -19,6 +20,7 @@
 #include "lookups/CharacterIndex.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/PinyinTable.h"
+#include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
@@ -139,7 +141,9 @@ TEST(CarriedTables, EqualWhatTheGeneratorWrites) {
     std::filesystem::remove_all(output);
 }
 
-TEST(CarriedTables, IndexesAnswerAsAScanOfTheTextWould) {
+// The benchmarks' baselines, a scan of each text and a std::unordered_map read
+// from it, must answer as the lookups do.
+TEST(CarriedTables, IndexesAnswerAsAScanOfTheTextOrAHashMapWould) {
     const auto characters = Gb2312Characters();
     for (std::size_t i = 0; i < characters.size(); i += 61) {
         const std::string& c = characters[i];
@@ -150,5 +154,20 @@ TEST(CarriedTables, IndexesAnswerAsAScanOfTheTextWould) {
         EXPECT_EQ(CarriedFirstReading(c), LinearFirstReading<Scan::StdFind>(c)) << c;
         EXPECT_EQ(GridStrokeCount(c), LinearGridStrokeCount<Scan::CharacterLoop>(c)) << c;
         EXPECT_EQ(PronunciationElement(c), LinearPronunciationElement<Scan::CharacterLoop>(c)) << c;
+        EXPECT_EQ(GridStrokeCount(c), HashGridStrokeCount(c)) << c;
+        EXPECT_EQ(KangxiStrokeCount(c), HashKangxiStrokeCount(c)) << c;
+        EXPECT_EQ(FallbackStrokeCount(c), HashFallbackStrokeCount(c)) << c;
+        EXPECT_EQ(PronunciationElement(c), HashPronunciationElement(c)) << c;
+        EXPECT_EQ(CarriedFirstReading(c), HashFirstReading(c)) << c;
+        EXPECT_EQ(ScoreLookups::Carried().pronunciationElement(c), ElementNamed(PronunciationElement(c))) << c;
+    }
+    // Surnames the table holds, typed simplified or written, and two it lacks.
+    for (const char* surname : {"张", "張", "叶", "葉", "余", "欧阳", "歐陽", "万俟", "司马", "栗", "占", "浩", "龙飞"}) {
+        for (const SurnameStrokes& strokes : {LinearSurnameStrokes<Scan::StdFind>(surname), HashSurnameStrokes(surname)}) {
+            const SurnameStrokes expected = SurnameGridStrokes(surname);
+            EXPECT_EQ(strokes.first, expected.first) << surname;
+            EXPECT_EQ(strokes.last, expected.last) << surname;
+            EXPECT_EQ(strokes.total, expected.total) << surname;
+        }
     }
 }

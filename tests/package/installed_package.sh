@@ -62,6 +62,10 @@ case "$check" in
     same_as_built generate --surname 张 --sex 男 --names 30 --seed 7
     same_as_built generate --surname 李 --sex 女 --count 1 --names 10 --seed 7
     same_as_built evaluate --surname 张 --given 浩然 --birth 2024-03-08T10
+    # The window program answers --version and --help without a display.
+    version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/velorin" --version)" ||
+      fail "velorin --version failed without a display"
+    [[ "$version" == "velorin "* ]] || fail "velorin --version printed '$version'"
     # The manual page and the completion hold every command.
     page="$(zcat "$root/usr/share/man/man1/velorin-cli.1.gz")"
     completion="$root/usr/share/bash-completion/completions/velorin-cli"

@@ -18,10 +18,11 @@
 
 #include "MainWindowHarness.h"
 #include "generation/CharacterLibrary.h"
+#include "generation/ClassicNames.h"
 #include "generation/GenerationRun.h"
 #include "lookups/NameLexicon.h"
-#include "text/Utf8Text.h"
 #include "text/GbkCodec.h"
+#include "text/Utf8Text.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
 
@@ -485,9 +486,10 @@ TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {
 
 TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {
     auto* pool = Find<QComboBox>("组合框_名字来源");
-    ASSERT_EQ(pool->count(), 2);
+    ASSERT_EQ(pool->count(), 3);
     EXPECT_EQ(pool->itemText(0), "字库组合");
     EXPECT_EQ(pool->itemText(1), "精选名字");
+    EXPECT_EQ(pool->itemText(2), "典籍名句");
     EXPECT_EQ(pool->currentText(), "字库组合");
 
     // A curated run needs no library: it draws the lexicon's names for the sex.
@@ -534,6 +536,41 @@ TEST_F(GenerationWindowTest, FavourableBoxKeepsNamesThatMatchTheChart) {
     Start();
     ASSERT_EQ(Rows("超级列表框1").size(), 1);
     EXPECT_TRUE(Rows("超级列表框1").front().startsWith("张浩["));
+}
+
+TEST_F(GenerationWindowTest, NamesTakenFromTheClassicsComeFromALineOfTheChosenBook) {
+    auto* book = Find<QComboBox>("组合框_典籍");
+    QStringList books;
+    for (int i = 0; i < book->count(); ++i) books << book->itemText(i);
+    EXPECT_EQ(books, (QStringList{"诗经", "楚辞", "论语", "孟子", "大学", "中庸", "唐诗", "宋词", "全部"}));
+    EXPECT_EQ(book->currentText(), "全部");
+    // The book counts only for names taken from the classics.
+    EXPECT_FALSE(book->isEnabled());
+    Select("组合框_名字来源", "精选名字");
+    EXPECT_FALSE(book->isEnabled());
+    Select("组合框_名字来源", "典籍名句");
+    EXPECT_TRUE(book->isEnabled());
+
+    Select("组合框_典籍", "诗经");
+    Select("组合框_性别", "女");
+    Select("组合框_个数", "2");
+    Start();
+    EXPECT_TRUE(Idle());
+    auto* results = Find<NameList>("超级列表框1");
+    ASSERT_GT(results->Count(), 0);
+    const std::vector<std::string_view> pool = ClassicNames("诗经", SuitedSex::Girl);
+    for (int row = 0; row < results->Count(); ++row) {
+        const NameOrigin* origin = results->Origin(row);
+        ASSERT_NE(origin, nullptr);
+        EXPECT_NE(std::find(pool.begin(), pool.end(), origin->givenName), pool.end()) << origin->givenName;
+        EXPECT_EQ(origin->classicBook, std::optional<std::string>("诗经"));
+        // The row's tooltip ends with the line the name stands in.
+        const QString tip = results->item(row, 0)->toolTip();
+        EXPECT_TRUE(tip.contains(QStringLiteral("\n出处：")) && tip.contains(QStringLiteral("《诗经")))
+            << tip.toStdString();
+    }
+    Select("组合框_名字来源", "字库组合");
+    EXPECT_FALSE(book->isEnabled());
 }
 
 }  // namespace

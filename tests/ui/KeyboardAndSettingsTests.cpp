@@ -74,6 +74,7 @@ TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {
 
     auto* toolbar = Find<QToolBar>("工具条1");
     for (QAction* button : toolbar->actions()) {
+        if (button->isSeparator()) continue;
         QWidget* widget = toolbar->widgetForAction(button);
         EXPECT_TRUE(widget->focusPolicy() & Qt::TabFocus) << button->text().toStdString();
     }
@@ -81,7 +82,7 @@ TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {
 
 TEST_F(KeyboardTest, CtrlOneToNineChooseTheToolbarButtonsAndTheirTooltipsSaySo) {
     auto* toolbar = Find<QToolBar>("工具条1");
-    ASSERT_EQ(toolbar->actions().size(), 9);
+    ASSERT_GE(toolbar->actions().size(), 9);
     for (int index = 0; index < 9; ++index)
         EXPECT_TRUE(toolbar->actions().at(index)->toolTip().endsWith(QString("(Ctrl+%1)").arg(index + 1))) << index;
     struct Case {
@@ -150,6 +151,20 @@ TEST_F(KeyboardTest, ASideButtonWhoseBrowserDoesNotOpenShowsTheAddress) {
     EXPECT_TRUE(desktop.messages[0].text.contains("https://www.zdic.net/"));
 }
 
+// 关于 is reached by Tab like the other buttons, opens its window on Space
+// and leaves the page and the pressed button as they were.
+TEST_F(KeyboardTest, TheAboutButtonOpensItsWindowFromTheKeyboard) {
+    auto* toolbar = Find<QToolBar>("工具条1");
+    auto* about = toolbar->findChild<QAction*>("按钮_关于");
+    ASSERT_NE(about, nullptr);
+    Pages()->setCurrentIndex(2);
+    QWidget* button = toolbar->widgetForAction(about);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(desktop.dialogTitles, std::vector<QString>{"关于 Velorin"});
+    EXPECT_EQ(Pages()->currentIndex(), 2);
+}
+
 TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     struct Edit {
         const char* name;
@@ -160,7 +175,11 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     struct Combo {
         const char* name;
         QString text;
-    } combos[] = {{"组合框_性别", "女"}, {"组合框_个数", "3"}, {"组合框_第几个字", "2"}, {"组合框_名字来源", "精选名字"}};
+    } combos[] = {{"组合框_性别", "女"},
+                  {"组合框_个数", "3"},
+                  {"组合框_第几个字", "2"},
+                  {"组合框_名字来源", "典籍名句"},
+                  {"组合框_典籍", "楚辞"}};
     {
         MainWindowHarness first;
         for (const Edit& edit : edits) first.Find<QLineEdit>(edit.name)->setText(edit.text);
@@ -192,6 +211,9 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     EXPECT_EQ(second.findChild<QTabWidget*>("选择夹1")->currentIndex(), 5);
     EXPECT_TRUE(second.findChild<QToolBar*>("工具条1")->actions().at(8)->isChecked());
     EXPECT_EQ(second.size(), QSize(800, 600));
+    // Kept in the program's own folder, not in one Qt names for a program without an organisation.
+    EXPECT_EQ(WindowSettingsPath(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/velorin/velorin.conf");
+    EXPECT_TRUE(QFile::exists(WindowSettingsPath()));
 }
 
 // What an earlier version kept in Qt's "Unknown Organization" file is not lost.

@@ -22,7 +22,7 @@ inline NameOrigin MadeName(const std::string& surname, const std::string& givenN
 // Each window starts as on a first start: no remembered settings, no favourites.
 struct FreshUserData {
     FreshUserData() {
-        ProgramSettings()->clear();
+        QSettings(WindowSettingsPath(), QSettings::NativeFormat).clear();
         for (const QString suffix : {"", "-wal", "-shm"}) QFile::remove(DefaultFavouritesPath() + suffix);
     }
 };

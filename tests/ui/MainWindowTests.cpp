@@ -40,11 +40,14 @@ TEST_F(MainWindowTest, StartsOnTheNamingPageReadyToRun) {
     ASSERT_EQ(Pages()->count(), captions.size());
     for (int page = 0; page < Pages()->count(); ++page) EXPECT_EQ(Pages()->tabText(page), captions[page]);
 
+    // The nine page and window buttons, then 关于 apart behind a separator.
     const QStringList toolbarCaptions = {"宝宝取名", "姓名评测", "81数理表", "三才表", "汉字五行",
-                                         "星座查询", "生辰八字", "使用帮助", "收藏"};
+                                         "星座查询", "生辰八字", "使用帮助", "收藏",    "", "关于"};
     ASSERT_EQ(Find<QToolBar>("工具条1")->actions().size(), toolbarCaptions.size());
     for (int index = 0; index < toolbarCaptions.size(); ++index) {
         EXPECT_EQ(ToolbarButton(index)->text(), toolbarCaptions[index]);
+        EXPECT_EQ(ToolbarButton(index)->isSeparator(), toolbarCaptions[index].isEmpty()) << index;
+        if (ToolbarButton(index)->isSeparator()) continue;
         EXPECT_FALSE(ToolbarButton(index)->icon().isNull()) << index;
         EXPECT_EQ(ToolbarButton(index)->isChecked(), index == 0) << index;
     }

@@ -39,6 +39,11 @@ The output, UTF-8 with "\\n" line breaks, has three blocks:
           from 0 in order
   [出处]  one key per line, in code-point order: one or two characters, a tab,
           the numbers of its lines separated by spaces, best first
+  [不取名] what a name taken from the classics (典籍名句) does not use, one a line in
+          code-point order: a character or a pair, a tab, and 男 or 女 when only that
+          sex's names leave it out (nothing when both do): the characters the
+          libraries leave out (tools/libraries/left_out.txt) and our list of
+          characters and pairs that make no names (not_names.txt)
 """
 import json
 import pathlib
@@ -48,6 +53,8 @@ import sys
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
+LEFT_OUT = HERE.parent / "libraries" / "left_out.txt"
+SEXES = ("男", "女")
 LINE_ENDS = set("。！？；")
 CLAUSE_ENDS = set("，、：")
 # Dropped: quotation marks, blanks, and the brackets the package sets round a character it
@@ -334,6 +341,29 @@ def name_characters(data):
     return characters
 
 
+def not_for_names(keys):
+    """{character or pair: the sex whose names leave it out, "" for both}: the characters
+    the libraries leave out and those characters and pairs of not_names.txt ("兮", "之子",
+    "君子 女") that the index holds."""
+    left_out = {}
+    for line in LEFT_OUT.read_text(encoding="utf-8").splitlines():
+        if not line.startswith("#"):
+            left_out.update((character, "") for character in line.strip())
+    for line in (HERE / "not_names.txt").read_text(encoding="utf-8").splitlines():
+        fields = line.split("#", 1)[0].split()
+        sex = fields[-1] if fields and fields[-1] in SEXES else ""
+        for pair in fields[:-1] if sex else fields:
+            if len(pair) > 2:
+                sys.exit(f"not_names.txt: {pair} is no character or pair")
+            # A package without the lines that index it has nothing to leave out.
+            if pair not in keys:
+                continue
+            if pair in left_out and left_out[pair] != sex:
+                sys.exit(f"not_names.txt: {pair} is listed twice")
+            left_out[pair] = sex
+    return left_out
+
+
 def read_works(package, tables):
     """(book rank, book, author, title, paragraphs) of every work kept, simplified and mended."""
     dist = package / "dist"
@@ -442,6 +472,8 @@ def main():
     out.append("[出处]")
     for key in sorted(chosen):
         out.append(key + "\t" + " ".join(str(line_numbers[c["order"]]) for c in chosen[key]))
+    out.append("[不取名]")
+    out += [f"{key}\t{sex}" for key, sex in sorted(not_for_names(chosen).items())]
     target = data / "ClassicalSourceIndex.txt"
     target.write_text("\n".join(out) + "\n", encoding="utf-8")
     pairs = sum(1 for key in chosen if len(key) == 2)
