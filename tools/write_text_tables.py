@@ -2,10 +2,11 @@
 """Writes carried text tables as constant C++ arrays.
 
 The build runs this on data/NameLexicon.txt, data/CharacterKnowledge.txt,
-data/SurnameTable.txt and data/SurnameStrokeTable.txt and compiles what it
-writes into the program: the lexicon, the name-character knowledge and the
-surname table become arrays sorted by their keys (found by binary search),
-their texts string literals, so nothing is read into containers when the
+data/SurnameTable.txt, data/SurnameStrokeTable.txt and data/Number81Table.txt
+and compiles what it writes into the program: the lexicon, the name-character
+knowledge and the surname table become arrays sorted by their keys (found by
+binary search), the 81-number table an array by number, their texts string
+literals, so nothing is read into containers when the
 program starts and nothing is freed when it ends. It reads each text as the
 program's readers of the same text do (the tests compare both).
 
@@ -154,6 +155,24 @@ def surname_table(text, stroke_text):
     return out
 
 
+def number81_table(text):
+    """Rows joined by "*******", the six cells of a row by "---"; no row after a
+    separator that ends the text, and a row of fewer cells has empty ones."""
+    def pieces(text, separator):
+        parts = text.split(separator) if text else []
+        return parts[:-1] if parts and not parts[-1] else parts
+    rows = [(pieces(row, "---") + [""] * 6)[:6] for row in pieces(text, "*******")]
+    out = [HEADER.format(source="Number81Table.txt"), '#include "lookups/Number81Table.h"', "",
+           "namespace velorin::number81 {", "", "namespace {", "",
+           f"constexpr Number81Table::Row kRows[{max(len(rows), 1)}] = {{"]
+    for row in rows:
+        out.append("    {" + ",\n     ".join(literal(cell) for cell in row) + "},")
+    out += ["};", "", "}  // namespace", "",
+            f"constinit const std::span<const Number81Table::Row> kCarried(kRows, {len(rows)});", "",
+            "}  // namespace velorin::number81"]
+    return out
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: write_text_tables.py DATA_DIR OUTPUT_DIR")
@@ -166,6 +185,7 @@ def main():
     os.makedirs(output_dir, exist_ok=True)
     write(os.path.join(output_dir, "NameLexiconTable.cpp"), name_lexicon(read("NameLexicon.txt")))
     write(os.path.join(output_dir, "CharacterKnowledgeTable.cpp"), character_knowledge(read("CharacterKnowledge.txt")))
+    write(os.path.join(output_dir, "Number81Table.cpp"), number81_table(read("Number81Table.txt")))
     write(os.path.join(output_dir, "SurnameTables.cpp"),
           surname_table(read("SurnameTable.txt"), read("SurnameStrokeTable.txt")))
 

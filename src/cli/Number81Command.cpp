@@ -31,7 +31,7 @@ int PrintNumber81(const Number81Options& options) {
                        {"health", cells[Number81Table::Health]},
                        {"meaning", cells[Number81Table::Meaning]}});
     } else {
-        for (const std::string& cell : cells) std::cout << cell << '\n';
+        for (std::string_view cell : cells) std::cout << cell << '\n';
     }
     return 0;
 }

@@ -29,9 +29,14 @@ constexpr std::array<GridIntroduction, 5> kIntroductions{{
 // stored. A number above 81 reads the row its grade comes from.
 std::string Paragraph(int number) {
     const Number81Table::Row& cells = Number81Table::Carried().Cells(TableNumberOf(number));
-    return cells[Number81Table::Title] + "(" + cells[Number81Table::Grade] + ")\r\n基业：" +
-           cells[Number81Table::Career] + "\r\n家庭：" + cells[Number81Table::Family] + "\r\n健康：" +
-           cells[Number81Table::Health] + "\r\n含义" + cells[Number81Table::Meaning] + "\r\n\r\n";
+    std::string paragraph(cells[Number81Table::Title]);
+    for (auto [label, column] : {std::pair{"(", Number81Table::Grade}, {")\r\n基业：", Number81Table::Career},
+                                 {"\r\n家庭：", Number81Table::Family}, {"\r\n健康：", Number81Table::Health},
+                                 {"\r\n含义", Number81Table::Meaning}}) {
+        paragraph += label;
+        paragraph += cells[column];
+    }
+    return paragraph + "\r\n\r\n";
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ QWidget* BuildNumberTablePage() {
         auto* item = new QTreeWidgetItem(list);
         const Number81Table::Row& cells = table.Cells(number);
         for (int column = 0; column < list->columnCount(); ++column) {
-            const QString cell = QString::fromStdString(cells[static_cast<std::size_t>(column)]);
+            const std::string_view text = cells[static_cast<std::size_t>(column)];
+            const QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
             item->setText(column, cell);
             item->setToolTip(column, cell);
         }

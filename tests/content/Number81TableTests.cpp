@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "embedded/Number81Table.h"
 #include "text/Utf8Text.h"
 
 using velorin::Number81Table;
@@ -49,8 +50,8 @@ TEST(Number81Table, EveryTextFitsItsColumn) {
     };
     for (int number = 1; number <= 81; ++number) {
         for (const Bounds& bound : bounds) {
-            const std::string& cell = Table().Cells(number)[bound.column];
-            SCOPED_TRACE(std::to_string(number) + ": " + cell);
+            const std::string_view cell = Table().Cells(number)[bound.column];
+            SCOPED_TRACE(std::to_string(number) + ": " + std::string(cell));
             EXPECT_GE(velorin::text::Length(cell), bound.shortest);
             EXPECT_LE(velorin::text::Length(cell), bound.longest);
             EXPECT_EQ(cell.find("待写"), std::string::npos);
@@ -70,13 +71,20 @@ TEST(Number81Table, NumberOneReadsAsCarried) {
 // text brings a colon of its own.
 TEST(Number81Table, NoTextBeginsWithAColon) {
     for (int number = 1; number <= 81; ++number) {
-        for (const std::string& cell : Table().Cells(number)) EXPECT_FALSE(cell.starts_with("：")) << number;
+        for (std::string_view cell : Table().Cells(number)) EXPECT_FALSE(cell.starts_with("：")) << number;
     }
 }
 
 TEST(Number81Table, NumbersOutsideTheTableHaveEmptyCells) {
     for (int number : {0, -1, 82}) {
         SCOPED_TRACE(number);
-        for (const std::string& cell : Table().Cells(number)) EXPECT_EQ(cell, "");
+        for (std::string_view cell : Table().Cells(number)) EXPECT_EQ(cell, "");
     }
+}
+
+// The array the build writes holds what reading the carried text finds.
+TEST(Number81Table, WrittenRowsHoldWhatTheTextSays) {
+    const Number81Table read(velorin::embedded::Number81Table());
+    ASSERT_EQ(Table().Count(), read.Count());
+    for (int number = 1; number <= read.Count(); ++number) EXPECT_EQ(Table().Cells(number), read.Cells(number)) << number;
 }

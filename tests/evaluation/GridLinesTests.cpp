@@ -29,8 +29,8 @@ TEST(GridExplanation, IntroducesInRedAndQuotesTheNumberInBlue) {
     auto [introduction, paragraph] = GridExplanation(ExplainedGrid::Heaven, 1);
     EXPECT_EQ(introduction, (ColouredLine{"天格：乃祖先留下来的，其数理对人影响不大。\r\n\r\n", kRed}));
     const Number81Table::Row& one = Number81Table::Carried().Cells(1);
-    EXPECT_EQ(paragraph.text, "第1数理(吉)\r\n基业：" + one[2] + "\r\n家庭：" + one[3] + "\r\n健康：" + one[4] +
-                                  "\r\n含义" + one[5] + "\r\n\r\n");
+    EXPECT_EQ(paragraph.text, "第1数理(吉)\r\n基业：" + std::string(one[2]) + "\r\n家庭：" + std::string(one[3]) +
+                                  "\r\n健康：" + std::string(one[4]) + "\r\n含义" + std::string(one[5]) + "\r\n\r\n");
     EXPECT_EQ(paragraph.colour, kBlue);
 }
 
