@@ -28,6 +28,12 @@ CLI::Validator NotAnOption() {
         "");
 }
 
+// An empty file name names no file: "--pdf ''" is refused, not taken as
+// "no PDF".
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "文件名不能为空" : ""; }, "");
+}
+
 // Rewrites the number in plain decimal for CLI11, which would otherwise
 // read "010" as octal and "-1" as the largest unsigned number. A signed
 // value that is no number it can read is left to the range checks that
@@ -81,7 +87,9 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv) {
 }
 
 void ApplyArgumentRules(CLI::App& app) {
+    // Every command, and the commands within one (favourites add, list …).
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        ApplyArgumentRules(*command);
         for (CLI::Option* option : command->get_options()) {
             const std::string type = option->get_type_name();
             if (type.starts_with("UINT")) {
@@ -92,7 +100,10 @@ void ApplyArgumentRules(CLI::App& app) {
                 // refuse a larger number in English.
                 option->transform(DecimalOnly(false));
                 option->check(WholeNumberIn(kSmallestInt, kLargestInt));
-            } else if ((type.starts_with("TEXT") || type == kFileTypeName) && !option->get_positional()) {
+            } else if (type == kFileTypeName) {
+                option->check(NotEmpty());
+                option->check(NotAnOption());
+            } else if (type.starts_with("TEXT") && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }

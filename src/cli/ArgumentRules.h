@@ -16,8 +16,9 @@ inline constexpr std::string_view kInvalidTextMessage = "输入的文字编码�
 bool ArgumentsAreUtf8(int argc, const char* const* argv);
 
 // Numbers are read as decimal digits only ("010" is 10, never octal;
-// negative seeds and seeds beyond 64 bits are refused), and a text option
-// does not take a following option as its value (score --surname --given 伟).
+// negative seeds and seeds beyond 64 bits are refused), a text option
+// does not take a following option as its value (score --surname --given 伟),
+// and a file option is not empty.
 void ApplyArgumentRules(CLI::App& app);
 
 // The largest number an option of a command takes (they are read into `int`).

@@ -140,3 +140,15 @@ TEST(Cli, AFailedWriteFailsTheCommand) {
         }
     }
 }
+
+TEST(Cli, AnEmptyFileNameIsRefused) {
+    for (const char* arguments :
+         {"evaluate --surname 张 --given 伟 --pdf ''", "evaluate --surname 张 --given 伟 --html ''",
+          "favourites list --db ''", "favourites export --csv ''", "generate --surname 张 --library ''",
+          "rank --surname 张 --library ''"}) {
+        CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find("文件名不能为空"), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_TRUE(result.out.empty()) << arguments;
+    }
+}
