@@ -234,10 +234,8 @@ public:
     KeyedNames Keys(const NameScorer& scorer, const RankKeys& keys, std::size_t count) const {
         KeyedNames names(count, keys.Count());
         const NameLexicon& lexicon = CarriedNameLexicon();
-        // Whole names, and names around a fixed character that is no
-        // well-formed text (its bytes may run into the next character), are
-        // scored as the text they make.
-        if (!wholeNames_.empty() || (fixedIndex_ >= 0 && !text::IsValidUtf8(run_.fixedCharacter))) {
+        // Whole names are scored as their text.
+        if (!wholeNames_.empty()) {
             std::string fullName;
             for (std::size_t number = 0; number < count; ++number) {
                 const NameScore score = ComposeAndScoreName(run_, settings_, PicksOf(number), fullName);

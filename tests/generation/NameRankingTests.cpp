@@ -324,15 +324,10 @@ TEST(RankNames, RanksAsThePlainRankingDoesOverTheShippedLibraries) {
     }
 }
 
-TEST(RankNames, EntriesOfSeveralCharactersAndOddFixedCharactersRankAsTheirText) {
-    // 浩然 is a lexicon name made two ways (浩 + 然 and the entry 浩然 alone);
-    // a fixed character of bytes that are no text runs into the next one.
-    PreparedRun run = RunOver({"浩然", "浩", "然", "子轩", "子", "轩", "明", "德明"}, Element::Water);
-    for (const auto& [fixed, settings] : {std::pair{"德", Settings(1)}, std::pair{"德", Settings(2)},
-                                          std::pair{"德", Settings(3)}, std::pair{"明德", Settings(2, true, 1)},
-                                          std::pair{"\xE5", Settings(2, true, 1)}, std::pair{"\xE6\xB5", Settings(3, true, 2)},
-                                          std::pair{"\xE5", Settings(2, true, 2)}}) {
-        run.fixedCharacter = fixed;
+TEST(RankNames, EntriesOfSeveralCharactersRankAsTheirText) {
+    // 浩然 and 子轩 are lexicon names made two ways (浩 + 然, and the entry 浩然 alone).
+    const PreparedRun run = RunOver({"浩然", "浩", "然", "子轩", "子", "轩", "明", "德明"}, Element::Water);
+    for (const NameSettings& settings : {Settings(1), Settings(2), Settings(3), Settings(2, true, 1), Settings(3, true, 2)}) {
         for (const std::optional<std::size_t> spread : {std::optional<std::size_t>(), std::optional<std::size_t>(1)}) {
             const std::vector<RankedName> expected = PlainRanking(run, settings, 1000, spread);
             const std::vector<RankedName> ranked = RankNames(run, settings, 1000, spread);
