@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "lookups/CharacterTables.h"
@@ -90,8 +90,8 @@ public:
     }
 
 private:
-    // Wide enough for names of three characters of any stroke count; larger
-    // numbers (of long library entries) are looked up as they come.
+    // Every grid number of a name of real characters (a few dozen strokes
+    // each) lies within; others are looked up as they come.
     static constexpr int kLowest = -16, kHighest = 1023;
 
     int Points(GridKind kind, int number) const {
@@ -131,6 +131,7 @@ class LibraryKeys {
 public:
     LibraryKeys(const PlacePieces& places, int count, const NameScorer& scorer, const RankKeys& keys)
         : places_(places), count_(count), scorer_(scorer), keys_(keys), points_(scorer.Lookups()) {
+        if (count == 1) return;  // no beginnings: each name is scored by itself
         const std::vector<GivenNameFacts>& last = *places[static_cast<std::size_t>(count - 1)];
         std::map<std::tuple<int, int, bool>, std::uint32_t> classes;
         classOf_.reserve(last.size());
