@@ -28,6 +28,12 @@ CLI::Validator NotAnOption() {
         "");
 }
 
+// An empty file name would save nothing, or use the default file, and say
+// nothing of it.
+CLI::Validator NamesAFile() {
+    return CLI::Validator([](std::string& value) { return value.empty() ? "缺少文件名" : std::string(); }, "");
+}
+
 // Rewrites the number in plain decimal for CLI11, which would otherwise
 // read "010" as octal and "-1" as the largest unsigned number. A signed
 // value that is no number it can read is left to the range checks that
@@ -92,19 +98,29 @@ void ApplyArgumentRules(CLI::App& app) {
                 // refuse a larger number in English.
                 option->transform(DecimalOnly(false));
                 option->check(WholeNumberIn(kSmallestInt, kLargestInt));
-            } else if ((type.starts_with("TEXT") || type == kFileTypeName) && !option->get_positional()) {
+            } else if (type == kFileTypeName) {
+                option->check(NotAnOption());
+                option->check(NamesAFile());
+            } else if (type.starts_with("TEXT") && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }
+        ApplyArgumentRules(*command);  // favourites add, list, …
     }
 }
 
-std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
-    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        if (command->check_name(argv[1])) return std::nullopt;
+std::optional<UnknownCommandName> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
+    const CLI::App* within = &app;
+    for (int i = 1; i < argc && argv[i][0] != '-'; ++i) {
+        const std::vector<const CLI::App*> commands = within->get_subcommands([](const CLI::App*) { return true; });
+        // A word after a command without subcommands is its argument.
+        if (commands.empty()) return std::nullopt;
+        const auto named = std::find_if(commands.begin(), commands.end(),
+                                        [&](const CLI::App* command) { return command->check_name(argv[i]); });
+        if (named == commands.end()) return UnknownCommandName{within, argv[i]};
+        within = *named;
     }
-    return argv[1];
+    return std::nullopt;
 }
 
 bool OutputWritten() {
