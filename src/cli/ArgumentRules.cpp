@@ -28,10 +28,10 @@ CLI::Validator NotAnOption() {
         "");
 }
 
-// An empty file name would save nothing, or use the default file, and say
-// nothing of it.
-CLI::Validator NamesAFile() {
-    return CLI::Validator([](std::string& value) { return value.empty() ? "缺少文件名" : std::string(); }, "");
+// An empty file name names no file: "--pdf ''" is refused, not taken as
+// "no PDF".
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "文件名不能为空" : ""; }, "");
 }
 
 // Rewrites the number in plain decimal for CLI11, which would otherwise
@@ -87,7 +87,9 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv) {
 }
 
 void ApplyArgumentRules(CLI::App& app) {
+    // Every command, and the commands within one (favourites add, list …).
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        ApplyArgumentRules(*command);
         for (CLI::Option* option : command->get_options()) {
             const std::string type = option->get_type_name();
             if (type.starts_with("UINT")) {
@@ -99,13 +101,12 @@ void ApplyArgumentRules(CLI::App& app) {
                 option->transform(DecimalOnly(false));
                 option->check(WholeNumberIn(kSmallestInt, kLargestInt));
             } else if (type == kFileTypeName) {
+                option->check(NotEmpty());
                 option->check(NotAnOption());
-                option->check(NamesAFile());
             } else if (type.starts_with("TEXT") && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }
-        ApplyArgumentRules(*command);  // favourites add, list, …
     }
 }
 

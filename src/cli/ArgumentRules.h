@@ -18,7 +18,7 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv);
 // Numbers are read as decimal digits only ("010" is 10, never octal;
 // negative seeds and seeds beyond 64 bits are refused), a text option
 // does not take a following option as its value (score --surname --given 伟),
-// and a file option does not take an empty name (evaluate --pdf '').
+// and a file option is not empty.
 void ApplyArgumentRules(CLI::App& app);
 
 // The largest number an option of a command takes (they are read into `int`).

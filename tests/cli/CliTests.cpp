@@ -143,12 +143,7 @@ TEST(Cli, RefusedArgumentsAreToldInChinese) {
         {"rank --surname 张 --top 1e99", "velorin-cli: --top：应为 1 到 2147483647 之间的整数：1e99"},
         {"favourites add --surname 张 --given 伟 --fixed 伟 --position 99999999999",
          "velorin-cli: --position：应为 1 到 3 之间的整数：99999999999"},
-        // An empty file name would save nothing, or use the window's store.
-        {"evaluate --surname 张 --given 伟 --pdf ''", "velorin-cli: --pdf：缺少文件名"},
-        {"evaluate --surname 张 --given 伟 --html ''", "velorin-cli: --html：缺少文件名"},
-        {"generate --surname 张 --library ''", "velorin-cli: --library：缺少文件名"},
-        {"favourites list --db ''", "velorin-cli: --db：缺少文件名"},
-        {"favourites export --csv ''", "velorin-cli: --csv：缺少文件名"},
+        {"evaluate --surname 张 --given 伟 --pdf ''", "velorin-cli: --pdf：文件名不能为空"},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.arguments);
@@ -182,5 +177,17 @@ TEST(Cli, AFailedWriteFailsTheCommand) {
             EXPECT_EQ(result.exitCode, 1) << arguments << " " << target;
             EXPECT_NE(result.err.find("输出写入失败"), std::string::npos) << arguments << " " << target;
         }
+    }
+}
+
+TEST(Cli, AnEmptyFileNameIsRefused) {
+    for (const char* arguments :
+         {"evaluate --surname 张 --given 伟 --pdf ''", "evaluate --surname 张 --given 伟 --html ''",
+          "favourites list --db ''", "favourites export --csv ''", "generate --surname 张 --library ''",
+          "rank --surname 张 --library ''"}) {
+        CliResult result = RunCli(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_NE(result.err.find("文件名不能为空"), std::string::npos) << arguments << ": " << result.err;
+        EXPECT_TRUE(result.out.empty()) << arguments;
     }
 }
