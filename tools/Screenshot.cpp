@@ -7,9 +7,15 @@
 // evaluation-page-homophone.png (the report of 朱逸群, which sounds like
 // 猪一群 and is warned of in red before anything else),
 // number-table-page.png, three-talents-page.png, help-page.png,
-// favourites-page.png (three candidates kept), minimum-size-window.png (the
-// naming page at the window's smallest size), element-query-window.png,
-// star-sign-window.png and birth-chart-window.png (the chart of the run).
+// favourites-page.png (three candidates kept), first-start-window.png (the
+// naming page at the size of a first start, before any run),
+// minimum-size-window.png (the naming page at the window's smallest size),
+// element-query-window.png, star-sign-window.png and birth-chart-window.png
+// (the chart of the naming page's birth date).
+//
+// Under a scale factor (QT_SCALE_FACTOR=1.5, as tools/screenshot runs it a
+// second time) it saves only the first-start and smallest windows, as
+// first-start-window-scaled.png and minimum-size-window-scaled.png.
 //
 // It runs on a fresh, empty user data folder: the user's own settings and
 // favourites neither change the pictures nor are changed by them.
@@ -41,9 +47,10 @@ using velorin::ui::MessageIcon;
 class PictureDesktop final : public velorin::ui::Desktop {
 public:
     explicit PictureDesktop(const QDir& folder) : folder_(folder) {}
-    void ShowMessage(QWidget*, const QString& text, MessageIcon) override {
+    void ShowMessage(QWidget*, const QString& text, MessageIcon, const QString& = {}) override {
         std::fprintf(stderr, "%s\n", text.toUtf8().constData());
     }
+    bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
     bool OpenWebPage(const QUrl&) override { return true; }
     void RunModal(QDialog& dialog) override {
         dialog.show();
@@ -116,8 +123,14 @@ int main(int argc, char** argv) {
         desktop.Save(window, fileName);
     };
 
-    // Asking for the birth chart first makes the run record its moment.
-    state.chartRequested = true;
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        savePage(0, "first-start-window-scaled.png");
+        window.resize(window.minimumSize());
+        savePage(0, "minimum-size-window-scaled.png");
+        return desktop.AllSaved() ? 0 : 1;
+    }
+    savePage(0, "first-start-window.png");
+
     Find<QComboBox>(window, "组合框_名字来源")->setCurrentText("精选名字");
     Find<QPushButton>(window, "按钮1")->click();
     savePage(0, "main-window.png");

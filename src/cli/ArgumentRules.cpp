@@ -28,6 +28,12 @@ CLI::Validator NotAnOption() {
         "");
 }
 
+// An empty file name names no file: "--pdf ''" is refused, not taken as
+// "no PDF".
+CLI::Validator NotEmpty() {
+    return CLI::Validator([](std::string& value) -> std::string { return value.empty() ? "文件名不能为空" : ""; }, "");
+}
+
 // Rewrites the number in plain decimal for CLI11, which would otherwise
 // read "010" as octal and "-1" as the largest unsigned number. A signed
 // value that is no number it can read is left to the range checks that
@@ -81,7 +87,9 @@ bool ArgumentsAreUtf8(int argc, const char* const* argv) {
 }
 
 void ApplyArgumentRules(CLI::App& app) {
+    // Every command, and the commands within one (favourites add, list …).
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        ApplyArgumentRules(*command);
         for (CLI::Option* option : command->get_options()) {
             const std::string type = option->get_type_name();
             if (type.starts_with("UINT")) {
@@ -92,19 +100,28 @@ void ApplyArgumentRules(CLI::App& app) {
                 // refuse a larger number in English.
                 option->transform(DecimalOnly(false));
                 option->check(WholeNumberIn(kSmallestInt, kLargestInt));
-            } else if ((type.starts_with("TEXT") || type == kFileTypeName) && !option->get_positional()) {
+            } else if (type == kFileTypeName) {
+                option->check(NotEmpty());
+                option->check(NotAnOption());
+            } else if (type.starts_with("TEXT") && !option->get_positional()) {
                 option->check(NotAnOption());
             }
         }
     }
 }
 
-std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
-    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        if (command->check_name(argv[1])) return std::nullopt;
+std::optional<UnknownCommandName> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
+    const CLI::App* within = &app;
+    for (int i = 1; i < argc && argv[i][0] != '-'; ++i) {
+        const std::vector<const CLI::App*> commands = within->get_subcommands([](const CLI::App*) { return true; });
+        // A word after a command without subcommands is its argument.
+        if (commands.empty()) return std::nullopt;
+        const auto named = std::find_if(commands.begin(), commands.end(),
+                                        [&](const CLI::App* command) { return command->check_name(argv[i]); });
+        if (named == commands.end()) return UnknownCommandName{within, argv[i]};
+        within = *named;
     }
-    return argv[1];
+    return std::nullopt;
 }
 
 bool OutputWritten() {

@@ -16,8 +16,9 @@ inline constexpr std::string_view kInvalidTextMessage = "输入的文字编码�
 bool ArgumentsAreUtf8(int argc, const char* const* argv);
 
 // Numbers are read as decimal digits only ("010" is 10, never octal;
-// negative seeds and seeds beyond 64 bits are refused), and a text option
-// does not take a following option as its value (score --surname --given 伟).
+// negative seeds and seeds beyond 64 bits are refused), a text option
+// does not take a following option as its value (score --surname --given 伟),
+// and a file option is not empty.
 void ApplyArgumentRules(CLI::App& app);
 
 // The largest number an option of a command takes (they are read into `int`).
@@ -31,8 +32,13 @@ CLI::Validator WholeNumberIn(long long low, long long high = kLargestInt);
 // them ("TEXT:{男,女}").
 CLI::Validator OneOf(const std::vector<std::string>& choices);
 
-// The first argument when it should name a command but names none.
-std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
+// A word where a command or subcommand should be named ("velorin-cli
+// favourites bogus") and none is, with the command it should belong to.
+struct UnknownCommandName {
+    const CLI::App* within;
+    std::string name;
+};
+std::optional<UnknownCommandName> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
 
 // Flushes standard output; false when some of it could not be written.
 bool OutputWritten();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
@@ -18,14 +19,12 @@
 #include "cli/QtRuntime.h"
 #include "cli/SoundJson.h"
 #include "evaluation/EvaluationReport.h"
+#include "lookups/NameInput.h"
 #include "printout/ReportDocument.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
 namespace {
-
-constexpr std::size_t kLongestSurname = 2;
-constexpr std::size_t kLongestGivenName = 3;
 
 struct EvaluateOptions {
     std::string surname, given;
@@ -72,23 +71,8 @@ int PrintReport(const EvaluateOptions& options) {
     NameOrigin name;
     name.surname = text::TrimBlanks(options.surname);
     name.givenName = text::TrimBlanks(options.given);
-    if (name.surname.empty()) {
-        std::cerr << "请填写姓氏\n";
-        return 1;
-    }
-    if (name.givenName.empty()) {
-        std::cerr << "请填写名字\n";
-        return 1;
-    }
-    // No surname has more than two characters and no given name more than
-    // three; a longer text is a slip, and a huge one would only keep the
-    // report busy.
-    if (text::Length(name.surname) > kLongestSurname) {
-        std::cerr << "姓氏只能是一到两个汉字\n";
-        return 1;
-    }
-    if (text::Length(name.givenName) > kLongestGivenName) {
-        std::cerr << "名字只能是一到三个汉字\n";
+    if (const std::string_view problem = FullNameProblem(name.surname, name.givenName); !problem.empty()) {
+        std::cerr << problem << '\n';
         return 1;
     }
     const BirthDateReading birth = ReadBirthDate(options.birth);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
 #include "cli/ArgumentRules.h"
 #include "cli/CommandRegistry.h"
@@ -15,6 +16,7 @@
 #include "cli/QtRuntime.h"
 #include "favourites/FavouriteColumns.h"
 #include "favourites/FavouriteStore.h"
+#include "lookups/NameInput.h"
 #include "printout/SaveFile.h"
 #include "text/CsvText.h"
 #include "text/Utf8Text.h"
@@ -55,8 +57,8 @@ int Add(const FavouritesOptions& options) {
     NameOrigin& name = favourite.name;
     name.surname = text::TrimBlanks(options.surname);
     name.givenName = text::TrimBlanks(options.given);
-    if (name.surname.empty()) return std::cerr << "请填写姓氏\n", 1;
-    if (name.givenName.empty()) return std::cerr << "请填写名字\n", 1;
+    if (const std::string_view problem = FullNameProblem(name.surname, name.givenName); !problem.empty())
+        return std::cerr << problem << '\n', 1;
     const BirthDateReading birth = ReadBirthDate(options.birth);
     if (!birth.date) return std::cerr << birth.message << '\n', 1;
     const FixedReading fixed = ReadFixedOption(options.fixed, name.givenName);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/ArgumentRules.h"
+#include "lookups/NameInput.h"
 #include "text/Utf8Text.h"
 
 namespace velorin::cli {
@@ -18,11 +19,12 @@ void AddFixedOption(CLI::App& command, FixedOption& option) {
 FixedReading ReadFixedOption(const FixedOption& option, std::string_view givenName) {
     if (!option.character) return {};
     const std::string character = text::TrimBlanks(*option.character);
-    if (character.empty()) return {std::nullopt, "请填写固定字"};
+    if (const std::string_view problem = FixedCharacterProblem(character); !problem.empty())
+        return {std::nullopt, std::string(problem)};
     const std::vector<std::string> characters = text::Characters(givenName);
     const int position = std::clamp(option.position, 1, std::max(1, static_cast<int>(characters.size())));
     if (characters.empty() || characters[static_cast<std::size_t>(position - 1)] != character) {
-        return {std::nullopt, "固定字“" + character + "”不是名字的第" + std::to_string(position) + "个字"};
+        return {std::nullopt, "辈分字“" + character + "”不是名字的第" + std::to_string(position) + "个字"};
     }
     return {FixedCharacter{character, position}, {}};
 }

@@ -16,6 +16,7 @@
 #include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "evaluation/BirthChartLines.h"
+#include "lookups/NameInput.h"
 #include "numerology/NameScore.h"
 #include "text/Utf8Text.h"
 
@@ -32,14 +33,9 @@ struct ScoreOptions {
 
 int PrintScore(const ScoreOptions& options) {
     const std::string surname = text::TrimBlanks(options.surname);
-    if (surname.empty()) {
-        std::cerr << "请填写姓氏\n";
-        return 1;
-    }
     const std::string given = text::TrimBlanks(options.given);
-    const std::vector<std::string> characters = text::Characters(given);
-    if (characters.empty() || characters.size() > 3) {
-        std::cerr << "名字应为1到3个字\n";
+    if (const std::string_view problem = FullNameProblem(surname, given); !problem.empty()) {
+        std::cerr << problem << '\n';
         return 1;
     }
     const FixedReading fixed = ReadFixedOption(options.fixed, given);

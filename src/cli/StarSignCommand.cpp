@@ -16,26 +16,31 @@ struct StarSignOptions {
     bool json = false;
 };
 
-void PrintStarSign(const StarSignOptions& options) {
+int PrintStarSign(const StarSignOptions& options) {
+    if (const std::string problem = BirthdayProblem(options.month, options.day); !problem.empty()) {
+        std::cerr << problem << '\n';
+        return 1;
+    }
     const std::string text = text::ReplaceAll(StarSignOf(options.month, options.day), "\r\n", "\n");
     if (!options.json) {
         std::cout << text << '\n';
-        return;
+        return 0;
     }
-    const StarSignRow* row = StarSignRowOf(options.month, options.day);
+    // Every day of the calendar has its sign.
     PrintJsonLine({{"month", options.month},
                    {"day", options.day},
-                   {"sign", row ? std::string(row->sign) : std::string()},
+                   {"sign", std::string(StarSignRowOf(options.month, options.day)->sign)},
                    {"text", text}});
+    return 0;
 }
 
-const CommandRegistration kStarSign([](CLI::App& app, int&) {
+const CommandRegistration kStarSign([](CLI::App& app, int& exitCode) {
     auto options = std::make_shared<StarSignOptions>();
     CLI::App* command = app.add_subcommand("starsign", "星座：某月某日的星座");
     command->add_option("MONTH", options->month, "月，1 到 12")->required();
     command->add_option("DAY", options->day, "日")->required();
     command->add_flag("--json", options->json, "输出一个 JSON 对象");
-    command->callback([options] { PrintStarSign(*options); });
+    command->callback([options, &exitCode] { exitCode = PrintStarSign(*options); });
 });
 
 }  // namespace

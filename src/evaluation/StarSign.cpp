@@ -52,6 +52,15 @@ const StarSignRow* StarSignRowOf(int month, int day) {
     return nullptr;
 }
 
+std::string BirthdayProblem(int month, int day) {
+    // The longest each month can be, in a leap year.
+    static constexpr std::array<int, 12> kLongestMonth = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return "月份只能是1到12";
+    if (day < 1 || day > kLongestMonth[static_cast<std::size_t>(month - 1)])
+        return text::IntegerText(month) + "月没有" + text::IntegerText(day) + "日";
+    return {};
+}
+
 std::string StarSignOf(int month, int day) {
     std::string text = text::IntegerText(month) + "月" + text::IntegerText(day) + "日\r\n";
     if (const StarSignRow* row = StarSignRowOf(month, day)) {

@@ -23,6 +23,10 @@ std::span<const StarSignRow> StarSignTable();
 // outside 1..12). Month and day are compared as given, without a range check.
 const StarSignRow* StarSignRowOf(int month, int day);
 
+// What is wrong with a birthday typed for a star sign: "月份只能是1到12",
+// "2月没有30日"; empty for a day of the calendar (2月29日 is one).
+std::string BirthdayProblem(int month, int day);
+
 // "3月21日\r\n白羊座\r\n" + description; for a day no sign holds, the date
 // line and an empty line.
 std::string StarSignOf(int month, int day);

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "lookups/NameInput.h"
 #include "platform/System.h"
 #include "text/TextDecoder.h"
 
@@ -110,42 +111,34 @@ bool EveryCharacter(std::u16string_view text, Test&& test) {
     return true;
 }
 
-// Control, format (zero-width space, byte-order mark), separator (tab is a
-// control, no-break space a separator), private-use, surrogate and
-// unassigned characters cannot stand in a name.
-bool IsVisible(UChar32 c) {
-    switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_SPACE_SEPARATOR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_PRIVATE_USE_CHAR:
-        case U_SURROGATE:
-        case U_UNASSIGNED: return false;
-        default: return true;
-    }
-}
+// Only characters the tables can count and read make a name: control,
+// format and invisible characters, letters, digits, emoji and Chinese
+// characters beyond the tables do not.
+bool IsNameCodePoint(UChar32 c) { return c >= 0 && IsTableCodePoint(static_cast<char32_t>(c)); }
 
 bool IsChineseCharacter(UChar32 c) {
     UErrorCode status = U_ZERO_ERROR;
     return uscript_getScript(c, &status) == USCRIPT_HAN;
 }
 
-// How Chinese a reading of a line is: 2 for one Chinese character, 1 for
-// Chinese characters only, 0 otherwise.
-int Chineseness(std::u16string_view reading) {
+// How likely a reading of a line is the line's own: 3 for one Chinese
+// character, 2 for one other character (an emoji), 1 for Chinese characters
+// only, 0 otherwise. A line of a library is one character as a rule, so one
+// character of any kind is likelier than several.
+int Likeliness(std::u16string_view reading) {
     const std::u16string_view entry = TrimBlanks(reading);
-    if (entry.empty() || !EveryCharacter(entry, IsChineseCharacter)) return 0;
-    return u_countChar32(entry.data(), static_cast<int32_t>(entry.size())) == 1 ? 2 : 1;
+    if (entry.empty()) return 0;
+    const bool chinese = EveryCharacter(entry, IsChineseCharacter);
+    if (u_countChar32(entry.data(), static_cast<int32_t>(entry.size())) == 1) return chinese ? 3 : 2;
+    return chinese ? 1 : 0;
 }
 
-// The reading of a line that is text both as UTF-8 and as GBK: the one
-// under which it is Chinese characters, one character before several, and
-// GBK, the libraries' own encoding, when that does not decide. (GBK 然 is
-// C8 BB, which is also UTF-8 for Ȼ.)
+// The reading of a line that is text both as UTF-8 and as GBK: the likelier
+// one, and GBK, the libraries' own encoding, when that does not decide.
+// (GBK 然 is C8 BB, which is also UTF-8 for Ȼ; the UTF-8 of an emoji is also
+// two Chinese characters of GBK.)
 std::u16string_view PreferredReading(std::u16string_view asUtf8, std::u16string_view asGbk) {
-    return Chineseness(asUtf8) > Chineseness(asGbk) ? asUtf8 : asGbk;
+    return Likeliness(asUtf8) > Likeliness(asGbk) ? asUtf8 : asGbk;
 }
 
 }  // namespace
@@ -180,7 +173,7 @@ CharacterLibrary CharacterLibrary::FromPieces(const std::function<bool(const Pie
     auto addReading = [&](std::u16string_view reading) {
         const std::u16string_view entry = TrimBlanks(reading);
         if (entry.empty()) return;
-        if (EveryCharacter(entry, IsVisible)) {
+        if (EveryCharacter(entry, IsNameCodePoint)) {
             library.Add(entry);
         } else {
             ++library.skippedLines_;

@@ -20,7 +20,8 @@ class CharacterLibrary {
 public:
     // The entries of a file's content, each trimmed of blanks (ASCII and
     // full-width spaces). Empty lines are passed over; lines that are not
-    // text or hold control or invisible characters are skipped and counted.
+    // text or hold anything but Chinese characters of the carried tables
+    // (letters, digits, control or invisible characters) are skipped and counted.
     static CharacterLibrary FromContent(std::string_view content);
 
     // The same from content delivered in pieces: `feed` hands each piece to

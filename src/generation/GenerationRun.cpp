@@ -11,6 +11,7 @@
 #include "generation/CharacterLibrary.h"
 #include "generation/ClassicNames.h"
 #include "generation/ListedNames.h"
+#include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "platform/Random.h"
@@ -25,7 +26,7 @@ namespace {
 // "字库男为空 无法生成", then on a line of its own the file it is about.
 StartMessage LibraryMessage(std::string_view sex, std::string_view problem, std::string_view where) {
     return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成\n" + std::string(where),
-            false};
+            std::nullopt};
 }
 
 std::string FileLine(std::string_view path) { return "文件：" + std::string(path); }
@@ -34,7 +35,7 @@ std::string FileLine(std::string_view path) { return "文件：" + std::string(p
 StartMessage TooLargeMessage(std::string_view path) {
     constexpr long long kLimitMegabytes = static_cast<long long>(kLargestLibraryFile / kBytesPerMegabyte);
     return {"字库文件过大 无法生成\n" + FileLine(path) + "（超过 " + text::IntegerText(kLimitMegabytes) + " MB）",
-            false};
+            std::nullopt};
 }
 
 // Where a library that was found nowhere was looked for.
@@ -165,12 +166,12 @@ std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, 
     if (run.wholeNames.empty()) {
         return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
                                                                : "精选名字中没有合适的名字 无法生成",
-                            false};
+                            std::nullopt};
     }
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
-        if (run.wholeNames.empty()) return StartMessage{"精选名字中没有带出处的名字 无法生成", false};
+        if (run.wholeNames.empty()) return StartMessage{"精选名字中没有带出处的名字 无法生成", std::nullopt};
     }
     return std::nullopt;
 }
@@ -183,10 +184,13 @@ std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, Pre
     run.avoidAmiss = request.avoidAmiss;
     if (request.favourableOnly) {
         const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
-        if (!pillars) return StartMessage{std::string(kNoFavourableMessage), true};
+        if (!pillars) return StartMessage{std::string(kNoFavourableMessage), RunInput::BirthDate};
         run.favourableFor = DayMasterOf(*pillars);
     }
-    run.fixedCharacter = request.fixedCharacter;
+    // An unticked fixed character that is none of the tables' is dropped, so
+    // that ticking the box during the run places nothing.
+    const std::string fixedCharacter = text::TrimBlanks(request.fixedCharacter);
+    if (FixedCharacterProblem(fixedCharacter).empty()) run.fixedCharacter = fixedCharacter;
     const BirthDate& date = request.birthDate;
     // Unsigned, so that the sum wraps instead of overflowing (a negative
     // birth-date number subtracts, as in signed arithmetic).
@@ -225,24 +229,25 @@ int BirthDateSeedNumber(int year, int month, int day) {
 
 GenerationStart StartGeneration(const GenerationRequest& request) {
     GenerationStart start;
-    if (request.fixedCharacterTicked && request.fixedCharacter.empty()) {
-        start.message = StartMessage{"请填写固定字", true};
+    PreparedRun& run = start.run;
+    const std::string fixedCharacter = text::TrimBlanks(request.fixedCharacter);
+    const std::string_view fixedProblem = FixedCharacterProblem(fixedCharacter);
+    if (request.fixedCharacterTicked && !fixedProblem.empty()) {
+        start.message = StartMessage{std::string(fixedProblem), RunInput::FixedCharacter};
         return start;
     }
-    PreparedRun& run = start.run;
     run.surname = text::TrimBlanks(request.surname);
-    if (run.surname.empty()) {
-        start.message = StartMessage{"请填写姓氏", true};
+    if (const std::string_view problem = SurnameProblem(run.surname); !problem.empty()) {
+        start.message = StartMessage{std::string(problem), RunInput::Surname};
         return start;
     }
     if (const std::string_view problem = BirthDateProblem(request.birthDate); !problem.empty()) {
-        start.message = StartMessage{std::string(problem), true};
+        start.message = StartMessage{std::string(problem), RunInput::BirthDate};
         return start;
     }
 
     if (request.pool != NamePool::Library) {
         start.clearResultList = true;
-        start.chartBirthDate = request.birthDate;
         if (std::optional<StartMessage> message = PrepareWholeNames(request, run)) {
             start.message = std::move(message);
             return start;
@@ -258,7 +263,7 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     try {
         file = path ? ReadLibraryFile(*path) : LibraryFile{LibraryProblem::Missing, {}};
     } catch (const std::bad_alloc&) {
-        start.message = StartMessage{"内存不足 无法生成", false};
+        start.message = StartMessage{"内存不足 无法生成", std::nullopt};
         return start;
     }
     // Refused before anything changes: the lists keep what they show.
@@ -267,7 +272,6 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
         return start;
     }
     start.clearResultList = true;
-    start.chartBirthDate = request.birthDate;
     if (file.problem != LibraryProblem::None) {
         const std::string where =
             path ? FileLine(*path) : SearchedLine(request.libraryFolders, LibraryFileName(request.sex));

@@ -46,7 +46,7 @@ struct GenerationRequest {
     std::string surname;                // 编辑框_姓 as typed (blanks around it are removed)
     std::string sex;                    // 组合框_性别: "男" chooses the boys' library, anything else the girls'
     bool fixedCharacterTicked = false;  // 选择框1
-    std::string fixedCharacter;         // 编辑框_固定字 as typed (not trimmed), ticked or not
+    std::string fixedCharacter;         // 编辑框_固定字 as typed, ticked or not
     NamePool pool = NamePool::Library;  // 组合框_名字来源
     std::string book;                   // 组合框_典籍 for 典籍名句: "诗经" …, empty for every book
     BirthDate birthDate = kDefaultBirthDate;  // 编辑框7 to 编辑框11
@@ -59,16 +59,19 @@ struct GenerationRequest {
     bool favourableOnly = false;  // 选择框_喜用: only names whose elements match the chart's 喜用神 (FitOf)
 };
 
+// The input a message of the start is about, so that the window can mark its box.
+enum class RunInput { Surname, FixedCharacter, BirthDate };
+
 // A message the window shows instead of running.
 struct StartMessage {
     std::string text;
-    bool informationIcon = false;
+    std::optional<RunInput> wrongInput;  // none for a problem of the library or of memory
 };
 
 // Everything the loop keeps from the start to the end of a run.
 struct PreparedRun {
     std::string surname;                      // trimmed
-    std::string fixedCharacter;               // as typed; placed while 选择框1 is ticked
+    std::string fixedCharacter;               // checked, or empty; placed while 选择框1 is ticked
     NamePool pool = NamePool::Library;
     std::string book;                         // the book of a run of 典籍名句; empty for every book
     CharacterLibrary library;                 // the entries of a library run, never empty there
@@ -91,15 +94,16 @@ struct PreparedRun {
 
 struct GenerationStart {
     bool clearResultList = false;             // clear 超级列表框1 (the checks passed)
-    std::optional<BirthDate> chartBirthDate;  // the birth date, for the birth-chart window when it was asked for
     std::optional<StartMessage> message;      // the run does not start
     std::string notice;                       // lines of the library that were skipped, for the status line
     PreparedRun run;                          // ready to go when there is no message
 };
 
 // The checks and preparations of a click on the start button, in order:
-// the fixed character, the surname, the birth date, the library file and its
-// entries. Nothing is cleared when one of the first three fails, when the
+// the fixed character (when ticked), the surname, the birth date, the
+// library file and its entries. An unticked fixed character that is no
+// character of the tables is dropped, so that ticking the box during the run
+// places nothing. Nothing is cleared when one of the first three fails, when the
 // library file is too large, or when memory runs out while it is read.
 GenerationStart StartGeneration(const GenerationRequest& request);
 

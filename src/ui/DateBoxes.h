@@ -23,6 +23,8 @@ public:
 
     BirthDateTexts Texts() const;
     void SetTexts(const BirthDateTexts& date);
+    // The first box, which a wrong date marks.
+    QLineEdit* YearBox() const { return boxes_[0]; }
 
 private:
     std::array<QLineEdit*, 5> boxes_;

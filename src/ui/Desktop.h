@@ -14,13 +14,18 @@ class QWidget;
 
 namespace velorin::ui {
 
-enum class MessageIcon { None, Information };
+// Information for what went as asked, Warning for input to mend, Critical
+// for what failed.
+enum class MessageIcon { None, Information, Warning, Critical };
 
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // A modal message with one OK button and the caption "信息：".
-    virtual void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) = 0;
+    // A modal message with one OK button, its title saying what happened
+    // ("输入有误", "保存失败"); without one the title follows the icon.
+    virtual void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title = {}) = 0;
+    // Asks a yes-or-no question; true when the user answered yes.
+    virtual bool Confirm(QWidget* parent, const QString& title, const QString& question) = 0;
     // Opens a web page in the default browser; false when no browser opened it.
     virtual bool OpenWebPage(const QUrl& address) = 0;
     // Runs a dialog modally until the user closes it.

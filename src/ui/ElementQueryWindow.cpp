@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "lookups/CharacterLookups.h"
+#include "lookups/NameInput.h"
 #include "text/Utf8Text.h"
 #include "ui/FormControls.h"
 #include "ui/SmallWindows.h"
@@ -13,13 +14,20 @@ namespace {
 
 // Each character is looked up on its own, so a typed text never matches by
 // accident inside the lists; several characters give their elements
-// separated by "、", and an empty text gives nothing.
-QString ElementsOf(const QString& typed) {
+// separated by "、". What is not a character of the tables gives the reason
+// instead, and marks the box.
+void ShowElements(QLineEdit* typed, QLabel* element) {
+    const std::string characters = text::TrimBlanks(typed->text().toStdString());
+    if (const std::string problem = LookupProblem(characters); !problem.empty()) {
+        element->setText(QString::fromStdString(problem));
+        MarkWrongInput(typed);
+        return;
+    }
     QStringList elements;
-    for (const std::string& character : text::Characters(text::TrimBlanks(typed.toStdString()))) {
+    for (const std::string& character : text::Characters(characters)) {
         elements << QString::fromStdString(PronunciationElement(character));
     }
-    return elements.join(QStringLiteral("、"));
+    element->setText(elements.join(QStringLiteral("、")));
 }
 
 }  // namespace
@@ -41,8 +49,7 @@ std::unique_ptr<QDialog> CreateElementQueryWindow(QWidget* parent) {
     layout->addWidget(element, 1, 1, 1, 2);
     layout->addWidget(MakeLabel("标签2", "八字喜用神是什么，取名应用相应属性补之。"), 2, 0, 1, 3);
 
-    QObject::connect(query, &QPushButton::clicked, element,
-                     [typed, element] { element->setText(ElementsOf(typed->text())); });
+    QObject::connect(query, &QPushButton::clicked, element, [typed, element] { ShowElements(typed, element); });
     return window;
 }
 

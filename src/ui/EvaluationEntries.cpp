@@ -1,5 +1,6 @@
 #include "ui/EvaluationEntries.h"
 
+#include "lookups/NameInput.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -22,9 +23,12 @@ TypedName TypedNameOf(std::string_view surname, std::string_view givenName, cons
     name.surname = text::TrimBlanks(surname);
     name.givenName = text::TrimBlanks(givenName);
     name.birthDate = BirthDateOf(date);
-    if (name.surname.empty()) return {std::nullopt, "请填写姓氏"};
-    if (name.givenName.empty()) return {std::nullopt, "请填写名字"};
-    if (const std::string_view problem = BirthDateProblem(name.birthDate); !problem.empty()) return {std::nullopt, problem};
+    if (const std::string_view problem = SurnameProblem(name.surname); !problem.empty())
+        return {std::nullopt, problem, TypedBox::Surname};
+    if (const std::string_view problem = GivenNameProblem(name.givenName); !problem.empty())
+        return {std::nullopt, problem, TypedBox::GivenName};
+    if (const std::string_view problem = BirthDateProblem(name.birthDate); !problem.empty())
+        return {std::nullopt, problem, TypedBox::BirthDate};
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     return {std::move(name), {}};
 }

@@ -22,12 +22,14 @@ BirthDate BirthDateOf(const BirthDateTexts& texts);
 // The boxes' texts of a date.
 BirthDateTexts TextsOf(const BirthDate& date);
 
-// The name typed on the evaluation page, or why there is none: "请填写姓氏",
-// "请填写名字" or the birth-date message. Blanks typed around a name are not
-// part of it.
+// The name typed on the evaluation page, or why there is none (the message
+// of the name check or the birth-date message) and which box is wrong.
+// Blanks typed around a name are not part of it.
+enum class TypedBox { Surname, GivenName, BirthDate };
 struct TypedName {
     std::optional<NameOrigin> name;
     std::string_view message;
+    TypedBox wrongBox = TypedBox::Surname;
 };
 TypedName TypedNameOf(std::string_view surname, std::string_view givenName, const BirthDateTexts& date);
 

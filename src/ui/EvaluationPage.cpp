@@ -99,6 +99,14 @@ void EvaluationPage::ShowName(const NameOrigin& name) {
 
 void EvaluationPage::SetSex(const std::string& sex) { sex_->setCurrentText(QString::fromStdString(sex)); }
 
+void EvaluationPage::MarkWrong(TypedBox box) {
+    switch (box) {
+        case TypedBox::Surname: MarkWrongInput(surname_); break;
+        case TypedBox::GivenName: MarkWrongInput(givenName_); break;
+        case TypedBox::BirthDate: MarkWrongInput(birthDate_->YearBox()); break;
+    }
+}
+
 void EvaluationPage::ShowReport(const printout::ReportContent& content) {
     report_->ShowLines(content.lines);
     chart_->SetCounts(content.elementCounts);

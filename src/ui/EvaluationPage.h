@@ -28,7 +28,6 @@ class EvaluationPage : public QWidget {
 public:
     explicit EvaluationPage(Desktop& desktop, QWidget* parent = nullptr);
 
-    QLineEdit* SurnameBox() const { return surname_; }
     QTextEdit* ReportBox() const;
     ReportView* Report() const { return report_; }
 
@@ -40,6 +39,8 @@ public:
     // Fills the name and date boxes with the name the report is about.
     void ShowName(const NameOrigin& name);
     void SetSex(const std::string& sex);
+    // Marks the box whose input was refused and puts the focus there.
+    void MarkWrong(TypedBox box);
 
     // Shows the report and its chart; they are what 保存报告 and 打印 give out.
     void ShowReport(const printout::ReportContent& content);

@@ -123,18 +123,24 @@ void FavouritesPage::EditSelectedNote() {
                           QString::fromStdString(favourite->note));
     if (!note) return;
     if (store_->SetNote(favourite->id, note->toStdString()) == FavouriteStore::Change::Failed)
-        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("备注没有保存"), *store_), MessageIcon::None);
+        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("备注没有保存"), *store_), MessageIcon::Critical,
+                             QStringLiteral("备注没有保存"));
     Refresh();
 }
 
 void FavouritesPage::RemoveSelected() {
-    const int row = table_->currentRow();
     const std::optional<Favourite> favourite = Selected();
     if (!favourite) return;
+    if (!desktop_.Confirm(this, QStringLiteral("删除收藏"),
+                          QStringLiteral("确定删除收藏：%1？").arg(QString::fromStdString(favourite->name.FullName()))))
+        return;
     if (store_->Remove(favourite->id) == FavouriteStore::Change::Failed)
-        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有删除"), *store_), MessageIcon::None);
+        desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有删除"), *store_), MessageIcon::Critical,
+                             QStringLiteral("没有删除"));
     Refresh();
-    if (table_->rowCount() > 0) table_->selectRow(std::min(row, table_->rowCount() - 1));
+    // No row is chosen for a second Delete: each removal starts from a row the user picked.
+    table_->clearSelection();
+    table_->setCurrentIndex({});
 }
 
 void FavouritesPage::Export() {

@@ -1,13 +1,21 @@
 #include "ui/FileExport.h"
 
 #include <QDir>
+#include <QMainWindow>
 #include <QStandardPaths>
+#include <QStatusBar>
 
 #include "printout/SaveFile.h"
 #include "text/CsvText.h"
 #include "ui/Desktop.h"
 
 namespace velorin::ui {
+
+namespace {
+
+constexpr int kSavedNoticeMilliseconds = 10000;
+
+}  // namespace
 
 QString ExportToChosenFile(Desktop& desktop, QWidget* parent, const QString& caption, const QString& fileName,
                            const QString& filters,
@@ -16,9 +24,13 @@ QString ExportToChosenFile(Desktop& desktop, QWidget* parent, const QString& cap
     const QString path = desktop.ChooseSaveFile(parent, caption, QDir(folder).filePath(fileName), filters);
     if (path.isEmpty()) return {};
     if (const std::optional<QString> failure = write(path)) {
-        desktop.ShowMessage(parent, *failure, MessageIcon::None);
+        desktop.ShowMessage(parent, *failure, MessageIcon::Critical, QStringLiteral("保存失败"));
         return {};
     }
+    // A save that worked says so where it does not stand in the way.
+    if (auto* window = qobject_cast<QMainWindow*>(parent->window()))
+        window->statusBar()->showMessage(QStringLiteral("已保存到 %1").arg(QDir::toNativeSeparators(path)),
+                                         kSavedNoticeMilliseconds);
     return path;
 }
 

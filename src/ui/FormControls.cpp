@@ -54,4 +54,30 @@ QCheckBox* MakeCheckBox(const char* name, const QString& caption, bool checked) 
 
 QPushButton* MakeButton(const char* name, const QString& caption) { return Named(new QPushButton(caption), name); }
 
+QSpinBox* MakeSpinBox(const char* name, int lowest, int highest, int value) {
+    auto* box = Named(new QSpinBox, name);
+    box->setRange(lowest, highest);
+    box->setValue(value);
+    return box;
+}
+
+void MarkWrongInput(QWidget* box) {
+    // A red frame that any style draws; the box's own look comes back with the first edit.
+    if (!box->property(kWrongInputProperty).toBool()) {
+        box->setProperty(kWrongInputProperty, true);
+        box->setStyleSheet(QStringLiteral("border: 2px solid #c62828;"));
+        auto unmark = [box] {
+            box->setProperty(kWrongInputProperty, false);
+            box->setStyleSheet({});
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            QObject::connect(edit, &QLineEdit::textEdited, box, unmark, Qt::SingleShotConnection);
+        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            QObject::connect(combo, &QComboBox::currentTextChanged, box, unmark, Qt::SingleShotConnection);
+        }
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
+}
+
 }  // namespace velorin::ui

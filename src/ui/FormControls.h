@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
 
 namespace velorin::ui {
@@ -18,5 +19,13 @@ QLineEdit* MakeEdit(const char* name, const QString& text, int characters);
 QComboBox* MakeCombo(const char* name, const QStringList& items, const QString& current);
 QCheckBox* MakeCheckBox(const char* name, const QString& caption, bool checked);
 QPushButton* MakeButton(const char* name, const QString& caption);
+// A spin box for whole numbers from `lowest` to `highest`.
+QSpinBox* MakeSpinBox(const char* name, int lowest, int highest, int value);
+
+// Marks a box whose input was refused and puts the focus into it; the mark
+// goes when the box is edited. Whether a box is marked is its property
+// kWrongInputProperty.
+inline constexpr const char* kWrongInputProperty = "wrongInput";
+void MarkWrongInput(QWidget* box);
 
 }  // namespace velorin::ui

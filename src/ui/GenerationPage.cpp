@@ -12,9 +12,11 @@
 
 #include "generation/ClassicNames.h"
 #include "generation/NameRanking.h"
+#include "numerology/NameScore.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
+#include "ui/FlowLayout.h"
 #include "ui/FormControls.h"
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
@@ -65,8 +67,6 @@ QString TopToBottom(const QString& caption) {
     return lines.join('\n');
 }
 
-int NumberIn(const QLineEdit* box) { return text::TextToInteger(box->text().toStdString()); }
-
 int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -77,25 +77,21 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     : QWidget(parent), state_(state), desktop_(desktop) {
     const QStringList oneToThree = {"1", "2", "3"};
 
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(MakeLabel("标签1", "姓："));
-    nameRow->addWidget(surname_ = MakeEdit("编辑框_姓", "张", 2));
-    nameRow->addWidget(MakeLabel("标签2", "性别"));
-    nameRow->addWidget(sex_ = MakeCombo("组合框_性别", {"男", "女"}, "男"));
-    nameRow->addSpacing(6);
-    nameRow->addWidget(MakeLabel("标签3", "名："));
-    nameRow->addWidget(givenLength_ = MakeCombo("组合框_个数", oneToThree, "2"));
-    nameRow->addWidget(MakeLabel("标签3_字", "字"));
-    nameRow->addSpacing(6);
-    nameRow->addWidget(fixedTicked_ = MakeCheckBox("选择框1", {}, false));
-    nameRow->addWidget(MakeLabel("标签4", "第："));
-    nameRow->addWidget(fixedPosition_ = MakeCombo("组合框_第几个字", oneToThree, "1"));
-    nameRow->addWidget(MakeLabel("标签4_辈分字", "个字,辈分字为："));
-    nameRow->addWidget(fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2));
-    nameRow->addWidget(MakeLabel("标签4_字", "字"));
-    nameRow->addStretch();
+    // The inputs flow from line to line as the window's width allows, each
+    // label with its box, so that a narrow window shows them all.
+    auto* form = new FlowLayout;
+    form->AddGroup({MakeLabel("标签1", "姓："), surname_ = MakeEdit("编辑框_姓", "张", 2)});
+    form->AddGroup({MakeLabel("标签2", "性别"), sex_ = MakeCombo("组合框_性别", {"男", "女"}, "男")});
+    form->AddGroup({MakeLabel("标签3", "名："), givenLength_ = MakeCombo("组合框_个数", oneToThree, "2"),
+                    MakeLabel("标签3_字", "字")});
+    form->AddGroup({fixedTicked_ = MakeCheckBox("选择框1", {}, false), MakeLabel("标签4", "第："),
+                    fixedPosition_ = MakeCombo("组合框_第几个字", oneToThree, "1"),
+                    MakeLabel("标签4_辈分字", "个字,辈分字为："), fixedCharacter_ = MakeEdit("编辑框_固定字", {}, 2),
+                    MakeLabel("标签4_字", "字")});
 
-    auto* dateRow = new QHBoxLayout;
+    auto* dateGroup = new QWidget;
+    auto* dateRow = new QHBoxLayout(dateGroup);
+    dateRow->setContentsMargins(0, 0, 0, 0);
     dateRow->addWidget(MakeCombo("组合框1", {"出生日期", "预产期"}, "出生日期"));
     dateRow->addWidget(MakeLabel("标签5", "："));
     birthDate_.emplace(*dateRow,
@@ -106,23 +102,18 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
                                                     {"编辑框10", "标签34"}}},
                        TextsOf(kDefaultBirthDate));
     dateRow->addWidget(MakeLabel("标签37", "（阳历）"));
-    dateRow->addSpacing(6);
-    dateRow->addWidget(sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false));
-    dateRow->addWidget(avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false));
-    dateRow->addWidget(favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false));
-    dateRow->addStretch();
+    form->addWidget(dateGroup);
+    form->AddGroup({sourcedOnly_ = MakeCheckBox("选择框_出处", "只取有出处的名字", false)});
+    form->AddGroup({avoidAmiss_ = MakeCheckBox("选择框_避讳", "避开谐音和多音字", false)});
+    form->AddGroup({favourableOnly_ = MakeCheckBox("选择框_喜用", "名字五行合喜用神", false)});
 
-    // The threshold and the run's buttons on a row of their own, so that the
-    // window fits a small screen.
-    auto* runRow = new QHBoxLayout;
-    runRow->addWidget(MakeLabel("标签_名字来源", "名字来源："));
     QStringList pools;
     for (const PoolChoice& choice : kPoolChoices) pools << QString::fromUtf8(choice.caption);
-    runRow->addWidget(pool_ = MakeCombo("组合框_名字来源", pools, pools.front()));
     QStringList books;
     for (std::string_view book : kClassicBooks) books << FromUtf8(book);
     books << FromUtf8(kEveryClassicBook);
-    runRow->addWidget(book_ = MakeCombo("组合框_典籍", books, FromUtf8(kEveryClassicBook)));
+    form->AddGroup({MakeLabel("标签_名字来源", "名字来源："), pool_ = MakeCombo("组合框_名字来源", pools, pools.front()),
+                    book_ = MakeCombo("组合框_典籍", books, FromUtf8(kEveryClassicBook))});
     book_->setAccessibleName(QStringLiteral("典籍"));
     book_->setToolTip(QStringLiteral("典籍名句：名字的两个字在这部典籍的一句中相连"));
     // The book counts only for names taken from the classics.
@@ -131,14 +122,11 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     };
     connect(pool_, &QComboBox::currentIndexChanged, this, enableBook);
     enableBook();
-    runRow->addSpacing(6);
-    runRow->addWidget(candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true));
-    runRow->addWidget(threshold_ = MakeEdit("编辑框1", QString::number(kDefaultThreshold), 2));
-    runRow->addWidget(MakeLabel("标签_候选", "分加入到候选区"));
-    runRow->addStretch();
-    runRow->addWidget(start_ = MakeButton("按钮1", "开  始"));
-    runRow->addWidget(rank_ = MakeButton("按钮_排名", "全部排名"));
-    runRow->addWidget(stop_ = MakeButton("按钮2", "停  止"));
+    form->AddGroup({candidateTicked_ = MakeCheckBox("选择框_候选", "高于", true),
+                    threshold_ = MakeSpinBox("编辑框1", 0, kTopScore, kDefaultThreshold),
+                    MakeLabel("标签_候选", "分加入到候选区")});
+    form->AddGroup({start_ = MakeButton("按钮1", "开  始"), rank_ = MakeButton("按钮_排名", "全部排名"),
+                    stop_ = MakeButton("按钮2", "停  止")});
     stop_->setEnabled(false);
 
     results_ = new NameList("超级列表框1");
@@ -174,13 +162,11 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
         notes->addWidget(body, row, 1);
     };
     addNote("标签23", "取名方法：", "标签24", "输入姓和出生日期》》生成高分名字》》双击高分名字看测评》》选择好名！");
-    addNote("标签25", "特别申明：", "标签21", "取名软件结合周易易经五格等原理综合取名，名字仅供参考！");
+    addNote("标签25", "特别声明：", "标签21", "取名软件结合周易易经五格等原理综合取名，名字仅供参考！");
     notes->setColumnStretch(1, 1);
 
     auto* page = new QVBoxLayout(this);
-    page->addLayout(nameRow);
-    page->addLayout(dateRow);
-    page->addLayout(runRow);
+    page->addLayout(form);
     page->addLayout(lists, 1);
     page->addLayout(notes);
 
@@ -228,19 +214,27 @@ void GenerationPage::OpenWebPage(const QUrl& address) {
     if (desktop_.OpenWebPage(address)) return;
     desktop_.ShowMessage(
         this, QStringLiteral("无法打开浏览器。请把下面的网址复制到浏览器中打开：\n%1").arg(address.toString()),
-        MessageIcon::Information);
+        MessageIcon::Warning, QStringLiteral("无法打开浏览器"));
 }
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
-    const GenerationStart start = StartGeneration(ReadRequest());
+    const GenerationRequest request = ReadRequest();
+    const GenerationStart start = StartGeneration(request);
     if (start.clearResultList) results_->Clear();
-    if (start.chartBirthDate && state_.chartRequested) state_.chartBirthDate = start.chartBirthDate;
     if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
     if (start.message) {
-        desktop_.ShowMessage(this, FromUtf8(start.message->text),
-                             start.message->informationIcon ? MessageIcon::Information : MessageIcon::None);
+        if (const std::optional<RunInput> wrong = start.message->wrongInput) {
+            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Warning, QStringLiteral("输入有误"));
+            MarkWrongInput(*wrong == RunInput::Surname          ? surname_
+                           : *wrong == RunInput::FixedCharacter ? static_cast<QWidget*>(fixedCharacter_)
+                                                                : birthDate_->YearBox());
+        } else {
+            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Critical,
+                                 QStringLiteral("无法生成"));
+        }
         return std::nullopt;
     }
+    runSex_ = request.sex;
     return start.run;
 }
 
@@ -264,7 +258,8 @@ void GenerationPage::RunGeneration() {
     start_->setEnabled(true);
     stop_->setEnabled(false);
     if (outcome.ended == GenerationEnd::OutOfMemory)
-        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, run->pool)), MessageIcon::None);
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, run->pool)), MessageIcon::Critical,
+                             QStringLiteral("生成已停止"));
 }
 
 void GenerationPage::RankAll() {
@@ -275,11 +270,11 @@ void GenerationPage::RankAll() {
     if (!run) return;
     const std::optional<std::size_t> names = RankedNameCount(*run, settings);
     if (!names) {
-        desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Information);
+        desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Warning, QStringLiteral("无法排名"));
         return;
     }
     for (const RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow)) {
-        results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin);
+        results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin, runSex_);
     }
     // The best name first.
     results_->scrollToTop();
@@ -316,18 +311,18 @@ NameSettings GenerationPage::CurrentSettings() {
     settings.fixedCharacterTicked = fixedTicked_->isChecked();
     settings.fixedPosition = NumberIn(fixedPosition_);
     settings.candidatesTicked = candidateTicked_->isChecked();
-    settings.threshold = NumberIn(threshold_);
+    settings.threshold = threshold_->value();
     return settings;
 }
 
 void GenerationPage::ListName(const ListedName& name) {
     const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
-    results_->AddName(caption, name.origin);
+    results_->AddName(caption, name.origin, runSex_);
     // The new row is the last; scrolling to the bottom also brings the list's
     // extent up to date first, which scrolling to the row would not.
     results_->scrollToBottom();
     // A name already among the candidates, from this run or an earlier one, is listed once.
-    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin);
+    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin, runSex_);
 }
 
 // Stop enables the start button; the run ends when it finds it enabled.
@@ -348,7 +343,7 @@ void GenerationPage::CopyCandidates() {
     QString names;
     for (const QString& caption : candidates_->Captions()) names += "\r\n" + caption;
     QGuiApplication::clipboard()->setText(names);
-    desktop_.ShowMessage(this, "候选名字已经复制到剪辑板", MessageIcon::Information);
+    desktop_.ShowMessage(this, "候选名字已经复制到剪贴板", MessageIcon::Information, QStringLiteral("已复制"));
 }
 
 }  // namespace velorin::ui

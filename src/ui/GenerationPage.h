@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 
 namespace velorin::ui {
 
@@ -71,6 +72,8 @@ private:
     SharedState& state_;
     Desktop& desktop_;
     std::optional<RepaintLimiter> runDrawing_;
+    // The sex of the latest run, which its rows were made for.
+    std::string runSex_;
     QLineEdit* surname_;
     QComboBox* sex_;
     QComboBox* givenLength_;
@@ -87,7 +90,7 @@ private:
     QCheckBox* avoidAmiss_;
     QCheckBox* favourableOnly_;
     QCheckBox* candidateTicked_;
-    QLineEdit* threshold_;
+    QSpinBox* threshold_;
     NameList* results_;
     NameList* candidates_;
     QProgressBar* progress_;

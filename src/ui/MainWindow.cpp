@@ -22,6 +22,7 @@
 #include "ui/GenerationPage.h"
 #include "ui/NameList.h"
 #include "ui/ReferencePages.h"
+#include "ui/ReportView.h"
 #include "ui/SharedState.h"
 #include "ui/SmallWindows.h"
 #include "ui/WindowSettings.h"
@@ -59,9 +60,12 @@ constexpr int kPageButtons[] = {0, 1, 2, 3, 7, 8};
 
 QIcon Picture(const char* name) { return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromUtf8(name))); }
 
-// Small enough for a 1366 × 768 screen at 125 % with its taskbar; pages that
-// need more room scroll.
+// Small enough for a 1366 × 768 screen at 125 % with its taskbar; the naming
+// page's inputs then wrap, and pages that need more room scroll.
 constexpr QSize kMinimumWindowSize(720, 520);
+// The size of a first start: every control of the naming page in view without
+// scrolling, on a 1366 × 768 screen with its taskbar and the window's title bar.
+constexpr QSize kFirstStartSize(1000, 660);
 
 // A page inside a frameless scroll area: it fills the window when there is
 // room and scrolls on a screen too small for it, so that the window can be
@@ -124,8 +128,8 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
     });
 
     setMinimumSize(kMinimumWindowSize);
-    resize(769, 570);
-    const int lastPage = RestoreWindowSettings(*this);
+    resize(kFirstStartSize);
+    const int lastPage = RestoreWindowSettings(*this, *generationPage_);
     if (lastPage >= 0 && lastPage < pages_->count()) SelectPage(lastPage);
     OpenFavourites(favouritesPath);
 }
@@ -137,13 +141,14 @@ void MainWindow::OpenFavourites(const QString& path) {
     // aside, or no store at all, is told once in a message.
     favouritesPage_->SetStore(favourites_.get(), opening.message);
     if (!opening.setAsidePath.isEmpty())
-        desktop_.ShowMessage(this, opening.message, MessageIcon::Information);
+        desktop_.ShowMessage(this, opening.message, MessageIcon::Warning, QStringLiteral("收藏文件已损坏"));
     else if (!favourites_)
-        desktop_.ShowMessage(this, opening.message + QStringLiteral("\n收藏的名字不会保存。"), MessageIcon::None);
+        desktop_.ShowMessage(this, opening.message + QStringLiteral("\n收藏的名字不会保存。"), MessageIcon::Critical,
+                             QStringLiteral("收藏无法打开"));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    SaveWindowSettings(*this, pages_->currentIndex());
+    SaveWindowSettings(*this, *generationPage_, pages_->currentIndex());
     QMainWindow::closeEvent(event);
 }
 
@@ -153,7 +158,8 @@ void MainWindow::BuildToolbar() {
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    toolbar->setIconSize({32, 32});
+    // Small enough that all nine buttons stand in the window's smallest height.
+    toolbar->setIconSize({24, 24});
     toolbarButtons_ = new QActionGroup(toolbar);
     toolbarButtons_->setExclusive(true);
     for (int index = 0; index < static_cast<int>(std::size(kToolbarButtons)); ++index) {
@@ -186,25 +192,37 @@ void MainWindow::BuildToolbar() {
 void MainWindow::OnToolbarButton(int index) {
     switch (index) {
         case 0: pages_->setCurrentIndex(NamingPage); break;
-        case 1:
-            pages_->setCurrentIndex(EvaluatingPage);
-            evaluationPage_->SurnameBox()->setFocus();
-            break;
+        case 1: pages_->setCurrentIndex(EvaluatingPage); break;
         case 2: pages_->setCurrentIndex(NumberTablePage); break;
         case 3: pages_->setCurrentIndex(ThreeTalentsPage); break;
         case 4: RunSmallWindow(CreateElementQueryWindow(this)); break;
         case 5: RunSmallWindow(CreateStarSignWindow(this)); break;
         case 6:
-            // From now on every generation run records its birth moment for
-            // this window.
-            state_.chartRequested = true;
-            RunSmallWindow(CreateBirthChartWindow(this, state_.chartBirthDate));
+            // The moment in the date boxes of the page it is opened from: the
+            // evaluation page's there, the naming page's anywhere else.
+            RunSmallWindow(CreateBirthChartWindow(this, pages_->currentIndex() == EvaluatingPage
+                                                            ? evaluationPage_->BirthDate()
+                                                            : generationPage_->BirthDate()));
             break;
         case 7: pages_->setCurrentIndex(HelpPage); break;
         case 8:
             favouritesPage_->Refresh();
             pages_->setCurrentIndex(KeptNamesPage);
             break;
+    }
+    // A page's button puts the focus into the page's first box (编辑框_性2 on
+    // the evaluation page), so that typing can start at once.
+    if (kPageButtons[pages_->currentIndex()] == index) FocusFirstBox();
+}
+
+void MainWindow::FocusFirstBox() {
+    QWidget* page = pages_->currentWidget();
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+            next->isVisibleTo(page)) {
+            next->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
     }
 }
 
@@ -230,38 +248,48 @@ void MainWindow::EvaluateTypedName() {
     if (!typed.name) {
         desktop_.ShowMessage(this,
                              QString::fromUtf8(typed.message.data(), static_cast<qsizetype>(typed.message.size())),
-                             MessageIcon::Information);
+                             MessageIcon::Warning, QStringLiteral("输入有误"));
+        evaluationPage_->MarkWrong(typed.wrongBox);
         return;
     }
     ShowReport(*typed.name, evaluationPage_->Sex());
 }
 
-// The page then shows the name and date of the row, which its report is about.
+// The page then shows the name, sex and date of the row, which its report is about.
 void MainWindow::EvaluateRow(const NameList& list, int row) {
     const NameOrigin* name = list.Origin(row);
     if (!name) return;
+    const std::string sex = RowSex(list, row);
     evaluationPage_->ShowName(*name);
-    ShowReport(*name, generationPage_->Sex());
+    evaluationPage_->SetSex(sex);
+    ShowReport(*name, sex);
     SelectPage(EvaluatingPage);
 }
 
-// The naming page's sex is the one the row was made for, unless the user
-// has changed it since the run.
 std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row) const {
     const NameOrigin* name = list.Origin(row);
     if (!name) return std::nullopt;
-    return Favourite{0, *name, generationPage_->Sex(), {}, {}};
+    return Favourite{0, *name, RowSex(list, row), {}, {}};
+}
+
+// The sex the row was made for; the naming page's for a row that does not know it.
+std::string MainWindow::RowSex(const NameList& list, int row) const {
+    std::string sex = list.Sex(row);
+    return sex.empty() ? generationPage_->Sex() : sex;
 }
 
 void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
     evaluationPage_->ShowReport(printout::ReportContentOf(name));
     shownName_ = Favourite{0, name, sex, {}, {}};
+    // Ctrl+D, zoom and the arrow keys work on the report at once.
+    evaluationPage_->Report()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Keep(Favourite favourite) {
     const QString name = QString::fromStdString(favourite.name.FullName());
     if (!favourites_) {
-        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::None);
+        desktop_.ShowMessage(this, QStringLiteral("收藏文件无法打开，不能加入收藏。"), MessageIcon::Critical,
+                             QStringLiteral("没有加入收藏"));
         return;
     }
     switch (favourites_->Add(favourite)) {
@@ -274,7 +302,7 @@ void MainWindow::Keep(Favourite favourite) {
             break;
         case FavouriteStore::Addition::Failed:
             desktop_.ShowMessage(this, StoreFailureMessage(QStringLiteral("没有加入收藏"), *favourites_),
-                                 MessageIcon::None);
+                                 MessageIcon::Critical, QStringLiteral("没有加入收藏"));
             break;
     }
 }

@@ -39,6 +39,8 @@ private:
     void BuildToolbar();
     void OnToolbarButton(int index);
     void SelectPage(int page);
+    // Puts the focus into the first control of the current page that takes it from Tab.
+    void FocusFirstBox();
     void RunSmallWindow(std::unique_ptr<QDialog> window);
     void EvaluateTypedName();
     void EvaluateRow(const NameList& list, int row);
@@ -47,6 +49,7 @@ private:
     void OpenFavourites(const QString& path);
     // The row's name as a favourite; nothing for a row without one.
     std::optional<Favourite> RowFavourite(const NameList& list, int row) const;
+    std::string RowSex(const NameList& list, int row) const;
     void Keep(Favourite favourite);
     void OpenFavourite(const Favourite& favourite);
     void ShowAbout();

@@ -110,11 +110,12 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) {
+int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin, std::string sex) {
     // The origin is in place before the row, so that whoever hears of the
     // new row finds it complete.
     if (origin) names_.insert(QString::fromStdString(origin->FullName()));
     origins_.push_back(std::move(origin));
+    sexes_.push_back(std::move(sex));
     const int row = rowCount();
     insertRow(row);
     auto* cell = new NameRow(caption, origins_.back());
@@ -126,7 +127,11 @@ int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin) 
 void NameList::Clear() {
     setRowCount(0);
     origins_.clear();
+    sexes_.clear();
     names_.clear();
+    // A new list is in the order it is made, so that the next header click sorts it.
+    sortedByScore_ = false;
+    horizontalHeader()->setSortIndicatorShown(false);
 }
 
 bool NameList::HasName(const std::string& fullName) const { return names_.contains(QString::fromStdString(fullName)); }
@@ -147,6 +152,8 @@ void NameList::SortByScore(bool byScore) {
     for (int row = 0; row < rowCount(); ++row) setItem(row, 0, cells[static_cast<std::size_t>(row)]);
     horizontalHeader()->setSortIndicatorShown(byScore);
     horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+    // The best name, or the first made, comes into view.
+    scrollToTop();
 }
 
 std::vector<std::vector<std::string>> NameList::CsvRows() const {
@@ -188,6 +195,11 @@ const NameOrigin* NameList::Origin(int row) const {
     if (!cell) return nullptr;
     const std::optional<NameOrigin>& origin = origins_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt()));
     return origin ? &*origin : nullptr;
+}
+
+std::string NameList::Sex(int row) const {
+    const QTableWidgetItem* cell = item(row, 0);
+    return cell ? sexes_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt())) : std::string();
 }
 
 QStringList NameList::Captions() const {

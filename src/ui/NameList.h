@@ -7,7 +7,7 @@
 // lays out every row again, and a run appends thousands of rows.
 //
 // A click on the header sorts the rows by score, highest first; another
-// brings back the order they were made in. Enter on a row opens it like a
+// brings back the order they were made in; either shows the top of the list. Enter on a row opens it like a
 // double-click; Tab leaves the list. Its context menu keeps a row among the
 // favourites (Ctrl+D) and exports the list as a CSV file.
 #include <QSet>
@@ -27,8 +27,8 @@ class NameList : public QTableWidget {
 public:
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
-    // The new row's index.
-    int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt);
+    // The new row's index. `sex` is the one the name was made for ("男", "女").
+    int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt, std::string sex = {});
     void Clear();
     int Count() const { return rowCount(); }
 
@@ -36,6 +36,8 @@ public:
     // How the row's name was made; null for a row without a name and for a
     // caption added without one.
     const NameOrigin* Origin(int row) const;
+    // The sex the row's name was made for; empty when it was not given.
+    std::string Sex(int row) const;
     QStringList Captions() const;
     // Whether a row of this full name (surname and given name) is listed.
     bool HasName(const std::string& fullName) const;
@@ -65,6 +67,7 @@ private:
     // order they were made; each row's cell holds its index here, which stays
     // when the rows are sorted.
     std::vector<std::optional<NameOrigin>> origins_;
+    std::vector<std::string> sexes_;  // beside origins_
     QSet<QString> names_;  // the full names of the rows
     bool sortedByScore_ = false;
 };

@@ -11,10 +11,6 @@
 namespace velorin::ui {
 
 struct SharedState {
-    // Set once the birth-chart window has been asked for; from then on every
-    // generation run records its birth date for that window.
-    bool chartRequested = false;
-    std::optional<BirthDate> chartBirthDate;
     // Where every generation run looks for the character libraries zm.fne
     // and zw.fne, in order: the program's own directory, the user's data
     // folder, the installed data folder.

@@ -4,8 +4,8 @@ namespace velorin::ui {
 
 void OpenElementQueryWindow(QWidget* parent) { CreateElementQueryWindow(parent)->exec(); }
 void OpenStarSignWindow(QWidget* parent) { CreateStarSignWindow(parent)->exec(); }
-void OpenBirthChartWindow(QWidget* parent, const std::optional<BirthDate>& chartBirthDate) {
-    CreateBirthChartWindow(parent, chartBirthDate)->exec();
+void OpenBirthChartWindow(QWidget* parent, const BirthDateTexts& moment) {
+    CreateBirthChartWindow(parent, moment)->exec();
 }
 
 }  // namespace velorin::ui

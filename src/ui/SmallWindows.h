@@ -6,18 +6,17 @@
 
 #include <memory>
 
-#include <optional>
-
-#include "numerology/BirthDate.h"
+#include "ui/EvaluationEntries.h"
 
 namespace velorin::ui {
 
 std::unique_ptr<QDialog> CreateElementQueryWindow(QWidget* parent);
 std::unique_ptr<QDialog> CreateStarSignWindow(QWidget* parent);
-std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const std::optional<BirthDate>& chartBirthDate);
+// The chart of the moment in `moment`, under boxes of its own that chart any other.
+std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const BirthDateTexts& moment);
 
 void OpenElementQueryWindow(QWidget* parent);
 void OpenStarSignWindow(QWidget* parent);
-void OpenBirthChartWindow(QWidget* parent, const std::optional<BirthDate>& chartBirthDate);
+void OpenBirthChartWindow(QWidget* parent, const BirthDateTexts& moment);
 
 }  // namespace velorin::ui

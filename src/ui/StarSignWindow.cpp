@@ -47,6 +47,12 @@ std::unique_ptr<QDialog> CreateStarSignWindow(QWidget* parent) {
     layout->addWidget(query);
 
     QObject::connect(query, &QPushButton::clicked, result, [month, day, result] {
+        // The boxes offer 31 days for every month: 2月30日 has no sign.
+        if (const std::string problem = BirthdayProblem(NumberIn(month), NumberIn(day)); !problem.empty()) {
+            result->setText(QString::fromStdString(problem));
+            MarkWrongInput(day);
+            return;
+        }
         result->setText(QString::fromStdString(StarSignOf(NumberIn(month), NumberIn(day)))
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     });

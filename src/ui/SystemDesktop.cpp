@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <map>
+
 namespace velorin::ui {
 
 namespace {
@@ -20,13 +22,31 @@ void UseWindowFont(QWidget& dialog, const QWidget* parent) {
 
 }  // namespace
 
-void SystemDesktop::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    QStringLiteral("信息："), text, QMessageBox::Ok, parent);
+void SystemDesktop::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+    struct Look {
+        QMessageBox::Icon icon;
+        const char* title;
+    };
+    static const std::map<MessageIcon, Look> kLooks = {
+        {MessageIcon::None, {QMessageBox::NoIcon, "提示"}},
+        {MessageIcon::Information, {QMessageBox::Information, "提示"}},
+        {MessageIcon::Warning, {QMessageBox::Warning, "请检查"}},
+        {MessageIcon::Critical, {QMessageBox::Critical, "出错了"}},
+    };
+    const Look& look = kLooks.at(icon);
+    QMessageBox box(look.icon, title.isEmpty() ? QString::fromUtf8(look.title) : title, text, QMessageBox::Ok, parent);
     // A message may carry an address or a file name to copy.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     UseWindowFont(box, parent);
     box.exec();
+}
+
+bool SystemDesktop::Confirm(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    // No, so that a second Enter or a slip of the key does not confirm.
+    box.setDefaultButton(QMessageBox::No);
+    UseWindowFont(box, parent);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool SystemDesktop::OpenWebPage(const QUrl& address) { return QDesktopServices::openUrl(address); }

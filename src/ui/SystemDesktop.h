@@ -8,7 +8,8 @@ namespace velorin::ui {
 // font of the window it belongs to.
 class SystemDesktop final : public Desktop {
 public:
-    void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon) override;
+    void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title = {}) override;
+    bool Confirm(QWidget* parent, const QString& title, const QString& question) override;
     bool OpenWebPage(const QUrl& address) override;
     void RunModal(QDialog& dialog) override;
     QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedPath,

@@ -79,7 +79,9 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
     struct Case {
         std::string arguments, message;
     } cases[] = {
-        {"--surname 张 --fixed ''" + library.Option(), "请填写固定字"},
+        {"--surname 张 --fixed ''" + library.Option(), "请填写辈分字"},
+        {"--surname 张 --fixed 泽宇" + library.Option(), "辈分字只能是一个汉字"},
+        {"--surname ab" + library.Option(), "姓氏只能是一到两个汉字"},
         {"--surname ' '" + library.Option(), "请填写姓氏"},
         {"--surname 张 --sex 女 --library /nonexistent/zw.fne", "字库女不存在 无法生成\n文件：/nonexistent/zw.fne"},
         {"--surname 张" + empty.Option(), "字库男为空 无法生成\n文件：" + empty.Path()},
@@ -140,6 +142,15 @@ TEST(GenerateCommand, ReadsEachLibraryLineByWhatItIsAndSaysWhatItSkipped) {
     EXPECT_EQ(skipped.exitCode, 0);
     EXPECT_TRUE(skipped.err.starts_with("字库中有 1 行无法识别，已跳过\n")) << skipped.err;
     EXPECT_EQ(skipped.out.find("\xFF"), std::string::npos);
+
+    // Lines that are text but no Chinese characters of the tables make no name.
+    FixtureLibrary notCharacters("浩\nhello\n123\n#junk#\n\U0001F600\n然\n");
+    nlohmann::json made = RunJson("--surname 李 --count 1 --seed 1" + notCharacters.Option());
+    std::set<std::string> madeGivens;
+    for (const auto& name : made["names"]) madeGivens.insert(name["given"]);
+    EXPECT_EQ(madeGivens, (std::set<std::string>{"浩", "然"}));
+    EXPECT_TRUE(RunCli("generate --surname 李 --count 1 --seed 1" + notCharacters.Option())
+                    .err.starts_with("字库中有 4 行无法识别，已跳过\n"));
 
     FixtureLibrary junk(std::string("\x01\x02\n\t\n\0\xFF\n", 8));
     CliResult empty = RunCli("generate --surname 张" + junk.Option());

@@ -60,6 +60,6 @@ TEST(OneScore, AFixedCharacterMustStandWhereItIsSaid) {
     for (const char* command : {"score", "evaluate", "favourites add --db /nonexistent/favourites.sqlite"}) {
         CliResult result = RunCli(std::string(command) + " --surname 张 --given 浩然 --fixed 然 --position 1");
         EXPECT_EQ(result.exitCode, 1) << command;
-        EXPECT_NE(result.err.find("固定字“然”不是名字的第1个字"), std::string::npos) << command << result.err;
+        EXPECT_NE(result.err.find("辈分字“然”不是名字的第1个字"), std::string::npos) << command << result.err;
     }
 }

@@ -53,8 +53,14 @@ TEST(ScoreCommand, UserErrorsExitWithAMessage) {
         std::string arguments, message;
     } cases[] = {
         {"--surname ' ' --given 浩然", "请填写姓氏"},
-        {"--surname 张 --given 浩然明德", "名字应为1到3个字"},
-        {"--surname 张 --given 浩然 --fixed ''", "请填写固定字"},
+        {"--surname 张 --given 浩然明德", "名字只能是一到三个汉字"},
+        {"--surname ab --given 伟", "姓氏只能是一到两个汉字"},
+        {"--surname Smith --given 丽", "姓氏只能是一到两个汉字"},
+        {"--surname 张 --given '伟\u200b'", "名字只能是一到三个汉字"},
+        {"--surname 张 --given 伟3", "名字只能是一到三个汉字"},
+        {"--surname '张\n' --given 伟", "姓氏只能是一到两个汉字"},
+        {"--surname 张 --given 浩然 --fixed ''", "请填写辈分字"},
+        {"--surname 张 --given 浩然 --fixed 泽宇", "辈分字只能是一个汉字"},
         {"--surname 张 --given 浩然 --birth 2016-5", "出生日期应写作"},
         {"--surname 张 --given 浩然 --lacking 'wood'", "所缺五行应写作"},
     };

@@ -4,17 +4,34 @@
 #include "CliRunner.h"
 
 TEST(StarSignCommand, PrintsTheDateTheSignAndItsDescription) {
-    CliResult result = RunCli("starsign 2 30");
+    CliResult result = RunCli("starsign 2 29");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(result.out.rfind("2月30日\n双鱼座\n善良\n\n2月20日～3月20日", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("2月29日\n双鱼座\n善良\n\n2月20日～3月20日", 0), 0u) << result.out;
 }
 
-TEST(StarSignCommand, JsonNamesTheSignOrLeavesItEmpty) {
+TEST(StarSignCommand, RefusesADayTheCalendarDoesNotHave) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    } cases[] = {{"2 30", "2月没有30日\n"},
+                 {"4 31", "4月没有31日\n"},
+                 {"1 0", "1月没有0日\n"},
+                 {"13 1", "月份只能是1到12\n"},
+                 {"0 5", "月份只能是1到12\n"}};
+    for (const Case& c : cases) {
+        CliResult result = RunCli(std::string("starsign ") + c.arguments);
+        EXPECT_EQ(result.exitCode, 1) << c.arguments;
+        EXPECT_EQ(result.err, c.message) << c.arguments;
+        EXPECT_TRUE(result.out.empty()) << c.arguments;
+    }
+}
+
+TEST(StarSignCommand, JsonNamesTheSign) {
     struct Case {
         const char* arguments;
         int month, day;
         const char* sign;
-    } cases[] = {{"12 22", 12, 22, "摩羯座"}, {"4 20", 4, 20, "白羊座"}, {"13 1", 13, 1, ""}};
+    } cases[] = {{"12 22", 12, 22, "摩羯座"}, {"4 20", 4, 20, "白羊座"}};
     for (const Case& c : cases) {
         CliResult result = RunCli(std::string("starsign --json ") + c.arguments);
         ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -23,8 +40,6 @@ TEST(StarSignCommand, JsonNamesTheSignOrLeavesItEmpty) {
         EXPECT_EQ(sign["day"], c.day);
         EXPECT_EQ(sign["sign"], c.sign);
     }
-    nlohmann::json outside = nlohmann::json::parse(RunCli("starsign 13 1 --json").out);
-    EXPECT_EQ(outside["text"], "13月1日\n\n");
 }
 
 TEST(StarSignCommand, RejectsADayThatIsNoNumber) {

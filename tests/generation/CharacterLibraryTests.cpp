@@ -65,9 +65,6 @@ TEST(CharacterLibrary, DecodesEachLineByWhatItSays) {
     } cases[] = {
         {"GBK pairs that are UTF-8 too", Gbk("然\r\n一\r\n诺\r\n"), {"然", "一", "诺"}},
         {"UTF-8 and GBK lines in one file", Gbk("然\r\n") + "浩\r\n" + Gbk("诺\r\n"), {"然", "浩", "诺"}},
-        // F0 A0 B0 A1: one character of Extension B as UTF-8, two as GBK.
-        {"one Chinese character before several", "\xF0\xA0\xB0\xA1\n", {"\xF0\xA0\xB0\xA1"}},
-        {"Latin letters read the same either way", "ab\ncd\n", {"ab", "cd"}},
         // E5 BC A0 E6 B5 A9 is also three Chinese characters in GBK.
         {"several Chinese characters either way: GBK", "张浩\n", {text::GbkToUtf8("张浩").text}},
     };
@@ -92,10 +89,12 @@ TEST(CharacterLibrary, SkipsAndCountsLinesThatAreNoEntry) {
         {"an odd byte at the end of UTF-16", Utf16(u"浩\n", true) + "\x80", {"浩"}, 1},
         {"a lone surrogate in UTF-16", Utf16(u"浩\n\xD800\n", true), {"浩"}, 1},
         {"NUL bytes", std::string("\0\0\n\0a\n", 6), {}, 2},
-        {"a line too long for an entry",
-         std::string(1025, 'a') + "\n浩\n" + std::string(1024, 'b'),
-         {"浩", std::string(1024, 'b')},
-         1},
+        {"a line too long for an entry", std::string(1025, 'a') + "\n浩\n" + std::string(1024, 'b'), {"浩"}, 2},
+        {"letters, digits and signs", "hello\n浩\n123\n#junk#\n李hello\n", {"浩"}, 4},
+        {"emoji and characters beyond the tables", "\U0001F600\n𠀀\n浩\n", {"浩"}, 2},
+        // F0 A0 B0 A1: one character of Extension B as UTF-8, two as GBK; the
+        // one is read, and is none of the tables'.
+        {"one character before several, beyond the tables", "\xF0\xA0\xB0\xA1\n", {}, 1},
         {"binary junk", std::string("\xFF\xFF\0\x01\n\x1A\x1B\r\x7F\x80\x80\xFE", 12), {}, 3},
     };
     for (const Case& c : cases) {

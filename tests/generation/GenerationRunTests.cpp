@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <new>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "evaluation/ClassicalSources.h"
 #include "evaluation/EvaluationReport.h"
 #include "generation/ClassicNames.h"
+#include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "text/GbkCodec.h"
@@ -109,17 +111,28 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
     folder.Write("zw.fne", {"丽"});
     folder.WriteBytes("zm.fne", " \r\n\r\n");  // exists, but holds no entry
     const BirthDate good = kDefaultBirthDate;
+    using Box = std::optional<RunInput>;
+    const Box surname = RunInput::Surname, fixed = RunInput::FixedCharacter, date = RunInput::BirthDate;
     struct Case {
         const char* what;
         bool ticked;
         std::string fixed, surname, sex;
         BirthDate date;
         std::string message;
-        bool icon, cleared;
+        Box wrong;
+        bool cleared;
     } cases[] = {
-        {"fixed character empty", true, "", "", "男", good, "请填写固定字", true, false},
-        {"surname empty", true, "德", "", "男", good, "请填写姓氏", true, false},
-        {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", true, false},
+        {"fixed character empty", true, "", "", "男", good, "请填写辈分字", fixed, false},
+        {"two fixed characters", true, "泽宇", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"an emoji as fixed character", true, "\U0001F600", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"a character beyond the tables", true, "𠀀", "张", "男", good, "辈分字只能是一个汉字", fixed, false},
+        {"surname empty", true, "德", "", "男", good, "请填写姓氏", surname, false},
+        {"surname blank", false, "", " \u3000 ", "女", good, "请填写姓氏", surname, false},
+        {"Latin surname", false, "", "ab", "女", good, "姓氏只能是一到两个汉字", surname, false},
+        {"a zero-width space in the surname", false, "", "张\u200b", "女", good, "姓氏只能是一到两个汉字", surname,
+         false},
+        {"a line break in the surname", false, "", "张\n", "女", good, "姓氏只能是一到两个汉字", surname, false},
+        {"three characters", false, "", "张王李", "女", good, "姓氏只能是一到两个汉字", surname, false},
         {"a day the month does not have",
          false,
          "",
@@ -127,7 +140,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "女",
          {2015, 2, 29, 5, 0},
          std::string(kBirthDateMessage),
-         true,
+         date,
          false},
         {"a year before the calendar",
          true,
@@ -136,12 +149,14 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
          "女",
          {1849, 5, 5, 5, 0},
          std::string(kBirthYearRangeMessage),
-         true,
+         date,
          false},
-        {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), true, false},
+        {"a minute of 60", false, "", "张", "女", {2016, 5, 5, 5, 60}, std::string(kBirthDateMessage), date, false},
         {"boys' library empty", false, "", "张", "男", good, "字库男为空 无法生成\n文件：" + folder.Path() + "/zm.fne",
-         false, true},
-        {"girls' library fine", false, "", "张", "女", good, "", false, true},
+         std::nullopt, true},
+        {"girls' library fine", false, "", "张", "女", good, "", std::nullopt, true},
+        {"a compound surname of the table", false, "", "欧阳", "女", good, "", std::nullopt, true},
+        {"an unticked fixed character is not checked", false, "ab", "张", "女", good, "", std::nullopt, true},
     };
     for (const Case& c : cases) {
         GenerationRequest request;
@@ -155,11 +170,24 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         EXPECT_EQ(start.message.has_value(), !c.message.empty()) << c.what;
         if (start.message) {
             EXPECT_EQ(start.message->text, c.message) << c.what;
-            EXPECT_EQ(start.message->informationIcon, c.icon) << c.what;
+            EXPECT_EQ(start.message->wrongInput, c.wrong) << c.what;
         }
         EXPECT_EQ(start.clearResultList, c.cleared) << c.what;
-        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.what;
     }
+}
+
+// Ticking 选择框1 during a run places no character that was refused at its start.
+TEST(GenerationStart, DropsAnUntickedFixedCharacterThatIsNoCharacter) {
+    LibraryFolder folder;
+    folder.Write("zw.fne", {"丽"});
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "女";
+    request.fixedCharacter = "ab";
+    request.libraryFolders = {folder.Path()};
+    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "");
+    request.fixedCharacter = " 德 ";
+    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "德");
 }
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
@@ -176,7 +204,7 @@ TEST(GenerationStart, MissingLibraryOfEitherSex) {
         GenerationStart start = StartGeneration(request);
         ASSERT_TRUE(start.message);
         EXPECT_EQ(start.message->text, message);
-        EXPECT_FALSE(start.message->informationIcon);
+        EXPECT_FALSE(start.message->wrongInput);
         EXPECT_TRUE(start.clearResultList);
     }
 }
@@ -205,7 +233,6 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         const GenerationStart start = StartGeneration(request);
         EXPECT_EQ(start.message ? start.message->text : "", c.message) << c.file;
         EXPECT_EQ(start.clearResultList, c.cleared) << c.file;
-        EXPECT_EQ(start.chartBirthDate.has_value(), c.cleared) << c.file;
     }
 }
 
@@ -242,13 +269,13 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     GenerationStart start = StartGeneration(request);
     ASSERT_FALSE(start.message);
     EXPECT_EQ(start.run.surname, "张");
-    EXPECT_EQ(start.run.fixedCharacter, " 德");
+    // Blanks typed around the fixed character are not part of the names.
+    EXPECT_EQ(start.run.fixedCharacter, "德");
     ASSERT_EQ(start.run.library.size(), 2u);
     EXPECT_EQ(start.run.library[0], "浩");
     EXPECT_EQ(start.run.library[1], "然");
     EXPECT_EQ(start.run.seed, 42u);
     EXPECT_EQ(start.run.nameLimit, 10);
-    EXPECT_EQ(start.chartBirthDate, request.birthDate);
     EXPECT_EQ(start.run.birthDate, request.birthDate);
     EXPECT_EQ(start.run.lacking, ElementBalanceOf(DateTime::FromParts(1995, 8, 20, 23)).lacking);
 }
@@ -439,15 +466,22 @@ TEST(GenerationRun, TheSameSeedMakesTheSameNames) {
 }
 
 TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
-    std::vector<std::string> library;
-    for (int i = 0; i < 40000; ++i) library.push_back("e" + std::to_string(i) + ",");
+    // 40,000 entries: one character of the tables each, then two.
+    std::vector<std::string> entries;
+    for (char32_t c = U'\u4E00'; entries.size() < 200; ++c)
+        if (IsTableCodePoint(c))  // three bytes of UTF-8 each
+            entries.push_back({static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                               static_cast<char>(0x80 | (c & 0x3F))});
+    for (std::size_t i = 0; entries.size() < 40000; ++i) entries.push_back(entries[i / 200] + entries[i % 200]);
+    const PreparedRun run = FixtureRun(entries, 2000);
+    ASSERT_EQ(run.library.size(), 40000u);
+    std::map<std::string, std::size_t> indexOf;
+    for (std::size_t i = 0; i < run.library.size(); ++i) indexOf.emplace(run.library[i], i);
     RecordingControls controls;
     controls.settings.givenCount = 1;
-    GenerateNames(FixtureRun(library, 2000), controls);
+    GenerateNames(run, controls);
     bool beyond15Bits = false;
-    for (const auto& name : controls.listed) {
-        beyond15Bits |= std::stoi(name.givenName.substr(1)) >= 32768;
-    }
+    for (const auto& name : controls.listed) beyond15Bits |= indexOf.at(name.givenName) >= 32768;
     EXPECT_TRUE(beyond15Bits);
 }
 

@@ -11,6 +11,7 @@
 #include "evaluation/EvaluationReport.h"
 #include "ui/ColouredText.h"
 #include "ui/EvaluationEntries.h"
+#include "ui/FormControls.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -35,8 +36,12 @@ TEST(TypedName, SaysWhatIsWanting) {
     } cases[] = {
         {"", "伟", good, "请填写姓氏"},
         {"  ", "伟", good, "请填写姓氏"},
+        {"Smith", "丽", good, "姓氏只能是一到两个汉字"},
         {"张", "", good, "请填写名字"},
         {"张", " 　 ", good, "请填写名字"},
+        {"张", "Smith丽", good, "名字只能是一到三个汉字"},
+        {"张", "伟\u200b", good, "名字只能是一到三个汉字"},
+        {"张", "浩然明德", good, "名字只能是一到三个汉字"},
         {"张", "伟", {"abc", "5", "5", "5", "0"}, kBirthDateMessage},
         {"张", "伟", {"2016", "13", "5", "5", "0"}, kBirthDateMessage},
         {"张", "伟", {"2016", "2", "30", "5", "0"}, kBirthDateMessage},
@@ -120,12 +125,14 @@ TEST_F(EvaluationEntryTest, ButtonSaysWhatIsWantingAndKeepsTheEarlierReport) {
     struct Case {
         const char *surname, *given, *month;
         QString message;
+        const char* wrongBox;
     } cases[] = {
-        {"张", "", "12", "请填写名字"},
-        {"", "伟", "12", "请填写姓氏"},
-        {"张", " 　 ", "12", "请填写名字"},
-        {"张", "伟", "13", "出生日期有误，请检查年、月、日、时"},
-        {"张", "伟", "99999999999", "出生日期有误，请检查年、月、日、时"},
+        {"张", "", "12", "请填写名字", "编辑框_名2"},
+        {"", "伟", "12", "请填写姓氏", "编辑框_性2"},
+        {"张", " 　 ", "12", "请填写名字", "编辑框_名2"},
+        {"张", "Smith丽", "12", "名字只能是一到三个汉字", "编辑框_名2"},
+        {"张", "伟", "13", "出生日期有误，请检查年、月、日、时", "编辑框2"},
+        {"张", "伟", "99999999999", "出生日期有误，请检查年、月、日、时", "编辑框2"},
     };
     SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
     for (const Case& c : cases) {
@@ -135,8 +142,11 @@ TEST_F(EvaluationEntryTest, ButtonSaysWhatIsWantingAndKeepsTheEarlierReport) {
         Find<QLineEdit>("编辑框3")->setText(c.month);
         Find<QPushButton>("按钮_分析")->click();
         EXPECT_EQ(Shown(), "earlier report");
-        EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{c.message, MessageIcon::Information}}))
+        EXPECT_EQ(desktop.messages, (std::vector<RecordedMessage>{{c.message, MessageIcon::Warning}}))
             << c.surname << c.given << c.month;
+        EXPECT_EQ(desktop.messageTitles, (std::vector<QString>{"输入有误"}));
+        desktop.messageTitles.clear();
+        EXPECT_TRUE(Find<QWidget>(c.wrongBox)->property(kWrongInputProperty).toBool()) << c.wrongBox;
         EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), QString::fromUtf8(c.given));
     }
 }
@@ -158,12 +168,16 @@ TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) 
         Find<QLineEdit>("编辑框_姓")->setText("李");
         Find<QComboBox>("组合框_个数")->setCurrentText("1");
         Find<QLineEdit>("编辑框7")->setText("2001");
+        // A girl's name, while both pages say 男.
+        Find<QComboBox>("组合框_性别")->setCurrentText("男");
+        Find<QComboBox>("组合框_性别2")->setCurrentText("男");
         const int score = BuildEvaluationReport(made).score.score;
-        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made);
+        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made, "女");
         DoubleClick(list, 0);
 
         EXPECT_EQ(Find<QLineEdit>("编辑框_性2")->text(), "张") << list;
         EXPECT_EQ(Find<QLineEdit>("编辑框_名2")->text(), "德然") << list;
+        EXPECT_EQ(Find<QComboBox>("组合框_性别2")->currentText(), "女") << list;
         EXPECT_EQ(EvaluationDate(), (BirthDateTexts{"2018", "7", "9", "13", "30"})) << list;
         EXPECT_EQ(Shown(), ReportOf(made)) << list;
         EXPECT_TRUE(Shown().startsWith(QString("名字总分（仅供参考）：%1\n此总分已含辈分字加分\n").arg(score))) << list;

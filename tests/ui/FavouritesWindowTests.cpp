@@ -106,6 +106,31 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
     EXPECT_EQ(Table()->rowCount(), 0);
 }
 
+// A removal asks first; no row is chosen after it, so a Delete pressed again
+// removes nothing more.
+TEST_F(FavouritesWindowTest, RemovalAsksOnceAndLeavesNoRowForASecondDelete) {
+    for (const char* given : {"伟", "浩然"}) {
+        const int row = Find<NameList>("列表框1")->AddName(QString("张%1[80分]").arg(given), MadeName("张", given));
+        emit Find<NameList>("列表框1")->favouriteRequested(row);
+    }
+    ASSERT_EQ(Table()->rowCount(), 2);
+    Table()->selectRow(0);
+    const QString first = Table()->item(0, 0)->text();
+    desktop.confirms = false;
+    Find<QPushButton>("按钮_删除收藏")->click();
+    EXPECT_EQ(Table()->rowCount(), 2);
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.questions[0].second, "确定删除收藏：" + first + "？");
+
+    desktop.confirms = true;
+    Table()->selectRow(0);
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    EXPECT_EQ(Table()->rowCount(), 1);
+    QTest::keyClick(Table(), Qt::Key_Delete);
+    EXPECT_EQ(Table()->rowCount(), 1);
+    EXPECT_EQ(desktop.questions.size(), 2u);
+}
+
 // A name that sounds exactly like a listed word stands out in red in both
 // lists, its tooltip saying why; the favourites show their warnings in red.
 TEST_F(FavouritesWindowTest, NamesThatSoundLikeAListedWordAreRedWithTheWarning) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,9 +19,11 @@
 #include "MainWindowHarness.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ClassicNames.h"
+#include "generation/GenerationRun.h"
 #include "lookups/NameLexicon.h"
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
+#include "ui/FormControls.h"
 #include "ui/NameList.h"
 
 namespace velorin::ui {
@@ -61,11 +64,13 @@ struct GenerationHarness : MainWindowHarness {
 class GenerationWindowTest : public ::testing::Test, public GenerationHarness {};
 
 TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) {
-    WriteLibrary("zm.fne", threeEntries);
+    WriteLibrary("zw.fne", threeEntries);
+    Select("组合框_性别", "女");
     Select("组合框_个数", "1");
     auto* results = Find<NameList>("超级列表框1");
     results->AddName("李四[70分]");  // left from an earlier run
     Start();
+    Select("组合框_性别", "男");  // the rows stay girls' names
 
     ASSERT_EQ(results->Count(), 3);  // the three names, then only repeats until the run gives up
     QStringList givenNames;
@@ -78,6 +83,7 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
         EXPECT_EQ(made->surname, "张");
         EXPECT_EQ(made->givenCount, 1);
         EXPECT_EQ(made->birthDate, kDefaultBirthDate);
+        EXPECT_EQ(results->Sex(row), "女");
         EXPECT_TRUE(caption.startsWith("张" + given + "[")) << caption.toStdString();
         EXPECT_TRUE(caption.endsWith("分]")) << caption.toStdString();
     }
@@ -108,23 +114,38 @@ TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
     Select("组合框_个数", "1");
     struct Case {
         bool ticked;
-        QString threshold;
+        int threshold;
         bool allCandidates;
     };
-    for (const Case& run : {Case{true, "0", true}, Case{true, "101", false}, Case{false, "0", false}}) {
+    for (const Case& run : {Case{true, 0, true}, Case{false, 0, false}}) {
         Find<NameList>("列表框1")->Clear();
         Find<QCheckBox>("选择框_候选")->setChecked(run.ticked);
-        Type("编辑框1", run.threshold);
+        Find<QSpinBox>("编辑框1")->setValue(run.threshold);
         Start();
         EXPECT_EQ(Rows("列表框1"), run.allCandidates ? Rows("超级列表框1") : QStringList{})
-            << run.ticked << run.threshold.toStdString();
+            << run.ticked << run.threshold;
     }
+}
+
+// The threshold is a number from 0 to 100: letters are not taken, and a
+// number beyond the range becomes its nearest.
+TEST_F(GenerationWindowTest, ThresholdTakesOnlyScores) {
+    auto* threshold = Find<QSpinBox>("编辑框1");
+    EXPECT_EQ(threshold->value(), velorin::kDefaultThreshold);
+    EXPECT_EQ(threshold->minimum(), 0);
+    EXPECT_EQ(threshold->maximum(), 100);
+    threshold->selectAll();
+    QTest::keyClicks(threshold, "abc");
+    threshold->interpretText();
+    EXPECT_EQ(threshold->value(), velorin::kDefaultThreshold);
+    threshold->setValue(500);
+    EXPECT_EQ(threshold->value(), 100);
 }
 
 TEST_F(GenerationWindowTest, ANameAlreadyAmongTheCandidatesIsNotAddedAgain) {
     WriteLibrary("zm.fne", threeEntries);
     Select("组合框_个数", "1");
-    Type("编辑框1", "0");
+    Find<QSpinBox>("编辑框1")->setValue(0);
     Start();
     const QStringList firstRun = Rows("列表框1");
     ASSERT_EQ(firstRun.size(), 3);
@@ -154,7 +175,7 @@ TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
     WriteLibrary("zm.fne", {"浩", "然", "囍"});
     Select("组合框_个数", "2");
     Find<QCheckBox>("选择框_候选")->setChecked(true);
-    Type("编辑框1", "0");
+    Find<QSpinBox>("编辑框1")->setValue(0);
     Start();
     for (const char* listName : {"超级列表框1", "列表框1"}) {
         auto* list = Find<NameList>(listName);
@@ -245,50 +266,75 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         std::function<void(GenerationHarness&)> arrange;
         RecordedMessage message;
         bool resultsCleared;
+        const char* wrongBox = nullptr;  // marked and given the focus
     };
     const Case cases[] = {
         {"fixed character missing",
          [](GenerationHarness& t) { t.Find<QCheckBox>("选择框1")->setChecked(true); },
-         {"请填写固定字", MessageIcon::Information},
-         false},
+         {"请填写辈分字", MessageIcon::Warning},
+         false,
+         "编辑框_固定字"},
+        {"two fixed characters",
+         [](GenerationHarness& t) { t.Find<QCheckBox>("选择框1")->setChecked(true), t.Type("编辑框_固定字", "泽宇"); },
+         {"辈分字只能是一个汉字", MessageIcon::Warning},
+         false,
+         "编辑框_固定字"},
+        {"an emoji as fixed character",
+         [](GenerationHarness& t) {
+             t.Find<QCheckBox>("选择框1")->setChecked(true), t.Type("编辑框_固定字", "\U0001F600");
+         },
+         {"辈分字只能是一个汉字", MessageIcon::Warning},
+         false,
+         "编辑框_固定字"},
+        {"surname in Latin letters",
+         [](GenerationHarness& t) { t.Type("编辑框_姓", "ab"); },
+         {"姓氏只能是一到两个汉字", MessageIcon::Warning},
+         false,
+         "编辑框_姓"},
         {"surname blank",
          [](GenerationHarness& t) { t.Type("编辑框_姓", " \u3000"); },
-         {"请填写姓氏", MessageIcon::Information},
-         false},
+         {"请填写姓氏", MessageIcon::Warning},
+         false,
+         "编辑框_姓"},
         {"year typed as letters",
          [](GenerationHarness& t) { t.Type("编辑框7", "abc"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
-         false},
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Warning},
+         false,
+         "编辑框7"},
         {"month beyond any number",
          [](GenerationHarness& t) { t.Type("编辑框8", "99999999999"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
-         false},
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Warning},
+         false,
+         "编辑框7"},
         {"a day April does not have",
          [](GenerationHarness& t) { t.Type("编辑框8", "4"), t.Type("编辑框9", "31"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
-         false},
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Warning},
+         false,
+         "编辑框7"},
         {"hour 24",
          [](GenerationHarness& t) { t.Type("编辑框11", "24"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
-         false},
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Warning},
+         false,
+         "编辑框7"},
         {"minute 60",
          [](GenerationHarness& t) { t.Type("编辑框10", "60"); },
-         {"出生日期有误，请检查年、月、日、时", MessageIcon::Information},
-         false},
-        {"boys' library missing", [](GenerationHarness&) {}, {"字库男不存在 无法生成", MessageIcon::None}, true},
+         {"出生日期有误，请检查年、月、日、时", MessageIcon::Warning},
+         false,
+         "编辑框7"},
+        {"boys' library missing", [](GenerationHarness&) {}, {"字库男不存在 无法生成", MessageIcon::Critical}, true},
         {"girls' library missing",
          [](GenerationHarness& t) { t.Select("组合框_性别", "女"); },
-         {"字库女不存在 无法生成", MessageIcon::None},
+         {"字库女不存在 无法生成", MessageIcon::Critical},
          true},
         {"boys' library empty",
          [](GenerationHarness& t) {
              t.WriteLibrary("zm.fne", {"", " "});
          },
-         {"字库男为空 无法生成", MessageIcon::None},
+         {"字库男为空 无法生成", MessageIcon::Critical},
          true},
         {"boys' library a folder",
          [](GenerationHarness& t) { QDir(t.folder.path()).mkdir("zm.fne"); },
-         {"字库男无法读取 无法生成", MessageIcon::None},
+         {"字库男无法读取 无法生成", MessageIcon::Critical},
          true},
         {"library too large: nothing changes",
          [](GenerationHarness& t) {
@@ -296,11 +342,14 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              ASSERT_TRUE(file.resize(static_cast<qint64>(kLargestLibraryFile) + 1));
          },
-         {"字库文件过大 无法生成", MessageIcon::None},
+         {"字库文件过大 无法生成", MessageIcon::Critical},
          false},
     };
     for (const Case& test : cases) {
         GenerationHarness fresh;
+        fresh.window.show();
+        QApplication::setActiveWindow(&fresh.window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh.window));
         test.arrange(fresh);
         fresh.Find<NameList>("超级列表框1")->AddName("李四[70分]");
         fresh.Find<NameList>("列表框1")->AddName("李四[70分]");
@@ -316,6 +365,15 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         EXPECT_EQ(fresh.Rows("超级列表框1").isEmpty(), test.resultsCleared) << test.what;
         EXPECT_EQ(fresh.Rows("列表框1").size(), 1) << test.what;
         EXPECT_TRUE(fresh.Idle()) << test.what;
+        if (test.wrongBox) {
+            QWidget* box = fresh.Find<QWidget>(test.wrongBox);
+            EXPECT_TRUE(box->property(kWrongInputProperty).toBool()) << test.what;
+            EXPECT_EQ(QApplication::focusWidget(), box) << test.what;
+            // The mark goes with the first edit.
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, "x");
+            EXPECT_FALSE(box->property(kWrongInputProperty).toBool()) << test.what;
+        }
     }
 }
 
@@ -341,7 +399,7 @@ TEST_F(GenerationWindowTest, StatusLineTellsOfSkippedLibraryLines) {
     EXPECT_EQ(Find<QLabel>("标签_字库提示")->text(), "");
 }
 
-TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate) {
+TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacter) {
     WriteLibrary("zm.fne", manyEntries);
     Find<QCheckBox>("选择框1")->setChecked(true);
     Type("编辑框_固定字", "德");
@@ -352,15 +410,10 @@ TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacterAndTheRequestedChartDate
     Type("编辑框11", "4");
 
     Start();
-    EXPECT_FALSE(state.chartBirthDate.has_value());  // the chart was not asked for
     for (const QString& row : Rows("超级列表框1")) EXPECT_EQ(row.mid(2, 1), "德") << row.toStdString();
     const NameOrigin* made = Find<NameList>("超级列表框1")->Origin(0);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->fixed, (FixedCharacter{"德", 2}));
-
-    state.chartRequested = true;
-    Start();
-    EXPECT_EQ(state.chartBirthDate, (BirthDate{2020, 2, 3, 4, 0}));
 }
 
 TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSettings) {
@@ -403,7 +456,7 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     WriteLibrary("zm.fne", large);
     Find<QPushButton>("按钮_排名")->click();
     EXPECT_EQ(desktop.messages,
-              (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Information}}));
+              (std::vector<RecordedMessage>{{"名字组合太多 无法全部排名", MessageIcon::Warning}}));
 }
 
 TEST_F(GenerationWindowTest, SourceAndSoundBoxesStartOffAndShapeTheRun) {

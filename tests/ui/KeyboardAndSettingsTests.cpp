@@ -1,11 +1,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +59,8 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
     QTest::keyClick(candidates, Qt::Key_Return);
     EXPECT_TRUE(Report().contains("姓名：张浩然"));
     EXPECT_EQ(Pages()->currentIndex(), 1);
+    // The report has the focus, so that its keys work at once.
+    EXPECT_EQ(QApplication::focusWidget(), Find<QTextEdit>("超级编辑框1"));
 }
 
 TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {
@@ -162,9 +169,9 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
     struct Edit {
         const char* name;
         QString text;
-    } edits[] = {{"编辑框_姓", "欧阳"}, {"编辑框_固定字", "德"}, {"编辑框1", "80"},  {"编辑框7", "2020"},
-                 {"编辑框8", "2"},      {"编辑框9", "29"},       {"编辑框11", "23"}, {"编辑框10", "59"},
-                 {"编辑框2", "2019"},   {"编辑框13", "30"}};
+    } edits[] = {{"编辑框_姓", "欧阳"}, {"编辑框_固定字", "德"}, {"编辑框7", "2020"},
+                 {"编辑框8", "2"},      {"编辑框9", "29"},       {"编辑框11", "23"},
+                 {"编辑框10", "59"},    {"编辑框2", "2019"},     {"编辑框13", "30"}};
     struct Combo {
         const char* name;
         QString text;
@@ -179,7 +186,10 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         for (const Combo& combo : combos) first.Find<QComboBox>(combo.name)->setCurrentText(combo.text);
         first.Find<QCheckBox>("选择框1")->setChecked(true);
         first.Find<QCheckBox>("选择框_候选")->setChecked(false);
+        first.Find<QCheckBox>("选择框_出处")->setChecked(true);
+        first.Find<QCheckBox>("选择框_避讳")->setChecked(true);
         first.Find<QCheckBox>("选择框_喜用")->setChecked(true);
+        first.Find<QSpinBox>("编辑框1")->setValue(80);
         first.Find<QToolBar>("工具条1")->actions().at(8)->trigger();
         first.window.resize(800, 600);
         first.window.close();
@@ -192,13 +202,38 @@ TEST(WindowSettings, InputsGeometryAndPageAreRememberedFromOneStartToTheNext) {
         EXPECT_EQ(second.findChild<QComboBox*>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框1")->isChecked());
     EXPECT_FALSE(second.findChild<QCheckBox*>("选择框_候选")->isChecked());
+    EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_出处")->isChecked());
+    EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_避讳")->isChecked());
     EXPECT_TRUE(second.findChild<QCheckBox*>("选择框_喜用")->isChecked());
+    EXPECT_EQ(second.findChild<QSpinBox*>("编辑框1")->value(), 80);
+    EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                  .filePath("velorin/velorin.conf")));
     EXPECT_EQ(second.findChild<QTabWidget*>("选择夹1")->currentIndex(), 5);
     EXPECT_TRUE(second.findChild<QToolBar*>("工具条1")->actions().at(8)->isChecked());
     EXPECT_EQ(second.size(), QSize(800, 600));
     // Kept in the program's own folder, not in one Qt names for a program without an organisation.
     EXPECT_EQ(WindowSettingsPath(), qEnvironmentVariable("XDG_CONFIG_HOME") + "/velorin/velorin.conf");
     EXPECT_TRUE(QFile::exists(WindowSettingsPath()));
+}
+
+// What an earlier version kept in Qt's "Unknown Organization" file is not lost.
+TEST(WindowSettings, TakesOverTheSettingsOfTheFormerFile) {
+    FreshUserData fresh;
+    const QString former = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                               .filePath("Unknown Organization/velorin.conf");
+    {
+        QSettings old(former, QSettings::IniFormat);
+        old.setValue("edits/编辑框_姓", "欧阳");
+        old.setValue("edits/编辑框1", "85");
+        old.setValue("checks/选择框_候选", false);
+    }
+    SharedState state;
+    RecordingDesktop desktop;
+    MainWindow window(state, desktop);
+    EXPECT_EQ(window.findChild<QLineEdit*>("编辑框_姓")->text(), "欧阳");
+    EXPECT_EQ(window.findChild<QSpinBox*>("编辑框1")->value(), 85);
+    EXPECT_FALSE(window.findChild<QCheckBox*>("选择框_候选")->isChecked());
+    QFile::remove(former);
 }
 
 // The window fits a 1366 × 768 screen at 125 %; what it holds grows with it.

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,6 +9,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,8 +61,8 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
         QString text;
     };
     const Case edits[] = {{"编辑框_姓", "张"}, {"编辑框_固定字", ""}, {"编辑框7", "2016"}, {"编辑框8", "5"},
-                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框1", "75"},
-                          {"编辑框_性2", ""},  {"编辑框_名2", ""},    {"编辑框2", ""},     {"编辑框13", ""}};
+                          {"编辑框9", "5"},    {"编辑框11", "5"},     {"编辑框10", "0"},   {"编辑框_性2", ""},
+                          {"编辑框_名2", ""},  {"编辑框2", ""},       {"编辑框13", ""}};
     for (const Case& edit : edits) EXPECT_EQ(Find<QLineEdit>(edit.name)->text(), edit.text) << edit.name;
 
     const Case combos[] = {{"组合框_性别", "男"},
@@ -69,6 +73,7 @@ TEST_F(MainWindowTest, InputsStartWithTheirDefaults) {
     for (const Case& combo : combos) EXPECT_EQ(Find<QComboBox>(combo.name)->currentText(), combo.text) << combo.name;
     EXPECT_EQ(Find<QComboBox>("组合框_个数")->count(), 3);
 
+    EXPECT_EQ(Find<QSpinBox>("编辑框1")->value(), 75);
     EXPECT_FALSE(Find<QCheckBox>("选择框1")->isChecked());
     EXPECT_TRUE(Find<QCheckBox>("选择框_候选")->isChecked());
     EXPECT_EQ(Find<QPushButton>("按钮_分析")->text(), "开始分析");
@@ -128,13 +133,49 @@ TEST_F(MainWindowTest, ToolbarButtonsShowPagesOrOpenWindows) {
     }
 }
 
-TEST_F(MainWindowTest, BirthChartButtonRequestsTheChartBeforeOpeningIt) {
-    bool requestedWhileOpen = false;
-    desktop.whileModal = [&](QDialog&) { requestedWhileOpen = state.chartRequested; };
-    EXPECT_FALSE(state.chartRequested);
-    ToolbarButton(6)->trigger();
-    EXPECT_TRUE(requestedWhileOpen);
-    EXPECT_TRUE(state.chartRequested);
+// The controls of the naming page that lie outside the part of its scroll
+// area in view, by name; the toolbar buttons hidden behind its "»".
+QStringList ClippedNamingControls(QTabWidget& pages) {
+    auto* area = qobject_cast<QScrollArea*>(pages.widget(0));
+    QStringList clipped;
+    if (!area) return {"scroll area"};
+    QWidget* viewport = area->viewport();
+    for (const QWidget* control : area->widget()->findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith("qt_") ||
+            !control->isVisibleTo(area->widget()))
+            continue;
+        const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        if (!viewport->rect().contains(shown)) clipped << control->objectName();
+    }
+    return clipped;
+}
+
+QStringList HiddenToolbarButtons(QToolBar& toolbar) {
+    QStringList hidden;
+    for (QAction* button : toolbar.actions()) {
+        const QWidget* widget = toolbar.widgetForAction(button);
+        if (!widget || !widget->isVisible() || !toolbar.rect().contains(widget->geometry())) hidden << button->text();
+    }
+    return hidden;
+}
+
+TEST_F(MainWindowTest, FirstStartShowsEveryNamingControlAndEveryToolbarButton) {
+    window.show();
+    QApplication::processEvents();
+    // A 1366 × 768 screen with its taskbar and the window's title bar.
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 690);
+    EXPECT_EQ(ClippedNamingControls(*Pages()), QStringList());
+    EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
+
+    // At the smallest size the inputs wrap: nothing goes off to the side.
+    EXPECT_LE(window.minimumWidth(), 720);
+    EXPECT_LE(window.minimumHeight(), 520);
+    window.resize(window.minimumSize());
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(Pages()->widget(0));
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(MainWindowTest, EvaluationButtonPutsTheCursorIntoTheSurnameBox) {
@@ -148,7 +189,7 @@ TEST_F(MainWindowTest, CopyPutsEveryCandidateAfterALineBreak) {
     Candidates()->AddName("张子涵[80分]");
     Find<QPushButton>("按钮5")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n张浩然[86分]\r\n张子涵[80分]");
-    const RecordedMessage copied{"候选名字已经复制到剪辑板", MessageIcon::Information};
+    const RecordedMessage copied{"候选名字已经复制到剪贴板", MessageIcon::Information};
     EXPECT_EQ(desktop.messages, std::vector{copied});
 }
 

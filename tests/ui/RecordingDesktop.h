@@ -19,7 +19,14 @@ struct RecordedMessage {
 
 class RecordingDesktop final : public Desktop {
 public:
-    void ShowMessage(QWidget*, const QString& text, MessageIcon icon) override { messages.push_back({text, icon}); }
+    void ShowMessage(QWidget*, const QString& text, MessageIcon icon, const QString& title = {}) override {
+        messages.push_back({text, icon});
+        messageTitles.push_back(title);
+    }
+    bool Confirm(QWidget*, const QString& title, const QString& question) override {
+        questions.push_back({title, question});
+        return confirms;
+    }
     bool OpenWebPage(const QUrl& address) override {
         pages.push_back(address);
         return browserOpens;
@@ -48,6 +55,8 @@ public:
     }
 
     std::vector<RecordedMessage> messages;
+    std::vector<QString> messageTitles;                  // one for each message, empty for the icon's own
+    std::vector<std::pair<QString, QString>> questions;  // title and question
     std::vector<QUrl> pages;
     std::vector<QString> dialogTitles;
     std::vector<QString> suggestedPaths;
@@ -57,6 +66,7 @@ public:
     std::function<void(QDialog&)> whileModal;
     // What the stand-in dialogs answer.
     bool browserOpens = true;
+    bool confirms = true;
     QString saveAs;  // empty: the save dialog is cancelled
     bool printerChosen = false;
     QString printTo;  // the chosen printer writes this PDF file

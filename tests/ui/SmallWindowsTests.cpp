@@ -1,12 +1,14 @@
 #include "ui/SmallWindows.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -16,6 +18,7 @@
 #include "MainWindowHarness.h"
 #include "evaluation/BirthChartLines.h"
 #include "text/GbkCodec.h"
+#include "ui/FormControls.h"
 
 namespace velorin::ui {
 namespace {
@@ -48,6 +51,13 @@ TEST(StarSignWindow, OpensOnTheFirstOfJanuaryAndLooksTheDayUp) {
     day->setCurrentText("20");
     Find<QPushButton>(*window, "按钮1")->click();
     EXPECT_TRUE(result->text().startsWith("4月20日\n白羊座\n"));
+
+    // The day box offers 31 days for every month.
+    month->setCurrentText("2");
+    day->setCurrentText("30");
+    Find<QPushButton>(*window, "按钮1")->click();
+    EXPECT_EQ(result->text(), "2月没有30日");
+    EXPECT_TRUE(day->property(kWrongInputProperty).toBool());
 }
 
 TEST(ElementQueryWindow, ShowsTheElementOfEachCharacterTyped) {
@@ -61,11 +71,20 @@ TEST(ElementQueryWindow, ShowsTheElementOfEachCharacterTyped) {
         const char* typed;
         const char* element;
     };
-    for (const Case& c : {Case{"张", "火"}, Case{"杨", "木"}, Case{"張", "火"}, Case{"", ""}, Case{" 张 ", "火"},
-                          Case{"张杨", "火、木"}, Case{"张A杨", "火、、木"}}) {
+    for (const Case& c :
+         {Case{"张", "火"}, Case{"杨", "木"}, Case{"張", "火"}, Case{" 张 ", "火"}, Case{"张杨", "火、木"}}) {
         typed->setText(QString::fromUtf8(c.typed));
         Find<QPushButton>(*window, "按钮1")->click();
         EXPECT_EQ(element->text(), QString::fromUtf8(c.element)) << c.typed;
+        EXPECT_FALSE(typed->property(kWrongInputProperty).toBool()) << c.typed;
+    }
+    // What is not a character of the tables is named, and its box marked.
+    for (const Case& c : {Case{"", "请输入要查询的汉字"}, Case{"abc", "“a”不是字表中的汉字"},
+                          Case{"张A杨", "“A”不是字表中的汉字"}, Case{"\U0001F600", "“\U0001F600”不是字表中的汉字"}}) {
+        typed->setText(QString::fromUtf8(c.typed));
+        Find<QPushButton>(*window, "按钮1")->click();
+        EXPECT_EQ(element->text(), QString::fromUtf8(c.element)) << c.typed;
+        EXPECT_TRUE(typed->property(kWrongInputProperty).toBool()) << c.typed;
     }
 }
 
@@ -77,30 +96,36 @@ std::vector<std::string> BlocksOf(const QTextEdit& box) {
     return blocks;
 }
 
-TEST(BirthChartWindow, ShowsTheEmptyChartInBlueBeforeAnyRunStoredADate) {
-    auto window = CreateBirthChartWindow(nullptr, std::nullopt);
+// A date the calendar has no chart for is said in red, and the window's own
+// boxes chart any other moment.
+TEST(BirthChartWindow, SaysWhatIsWrongWithADateAndChartsTheMomentTypedIntoIt) {
+    auto window = CreateBirthChartWindow(nullptr, {"2016", "13", "5", "5", "0"});
     EXPECT_EQ(window->windowTitle(), "生辰八字");
     auto* box = Find<QTextEdit>(*window, "生辰八字超级编辑框");
-    std::vector<std::string> expected = {"出生时间：无",
-                                         "属相：",
-                                         "四柱：年 月 日 时",
-                                         "八字：   ",
-                                         "五行：",
-                                         "纳音：",
-                                         "五行： ",
-                                         "五行个数： 金：0个  木：0个  水：0个  火：0个  土：0个",
-                                         "五行缺：金  木  水  火  土  ",
-                                         ""};
-    EXPECT_EQ(BlocksOf(*box), expected);
+    EXPECT_EQ(BlocksOf(*box), (std::vector<std::string>{std::string(kBirthDateMessage), ""}));
+    EXPECT_EQ(box->document()->begin().begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(Find<QLineEdit>(*window, "编辑框_八字年")->property(kWrongInputProperty).toBool());
+    EXPECT_EQ(Find<QTableWidget>(*window, "表格_四柱")->item(0, 0), nullptr);
+
+    Find<QLineEdit>(*window, "编辑框_八字年")->setText("1990");
+    Find<QLineEdit>(*window, "编辑框_八字月")->setText("1");
+    Find<QLineEdit>(*window, "编辑框_八字日")->setText("1");
+    Find<QLineEdit>(*window, "编辑框_八字时")->setText("12");
+    Find<QPushButton>(*window, "按钮_排盘")->click();
+    const std::vector<std::string> blocks = BlocksOf(*box);
+    ASSERT_GE(blocks.size(), 3u);
+    EXPECT_EQ(blocks[0], "出生时间：1990年1月1日12时");
+    EXPECT_EQ(blocks[2], "四柱：己巳年 丙子月 丙寅日 甲午时");
     for (QTextBlock block = box->document()->begin(); block.isValid() && !block.text().isEmpty();
          block = block.next()) {
         EXPECT_EQ(block.begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
     }
+    EXPECT_EQ(Find<QTableWidget>(*window, "表格_四柱")->item(0, 0)->text(), "己土");
 }
 
 TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
     const BirthDate date{1990, 1, 1, 12, 30};
-    auto window = CreateBirthChartWindow(nullptr, date);
+    auto window = CreateBirthChartWindow(nullptr, TextsOf(date));
     BirthChartLines chart = BirthChartLinesOf(MomentOf(date));
     std::vector<std::string> blocks = BlocksOf(*Find<QTextEdit>(*window, "生辰八字超级编辑框"));
     ASSERT_EQ(blocks.size(), 16u);
@@ -127,9 +152,9 @@ TEST(BirthChartWindow, ShowsTheChartOfTheMomentItIsGivenUnderThatMoment) {
     EXPECT_EQ(table->item(3, 3)->text().toStdString(), "偏印");  // 甲 to 丙
 }
 
-// Runs store their birth moment only once the window has been asked for, and
-// each opening shows the moment of the latest such run.
-TEST(BirthChartWindow, ShowsTheMomentOfARunStartedAfterItWasFirstOpened) {
+// The window charts the moment in the date boxes of the page it is opened
+// from, right after a run too, and whichever moment the boxes hold.
+TEST(BirthChartWindow, ChartsTheDateBoxesOfThePageItIsOpenedFrom) {
     MainWindowHarness harness;
     QTemporaryDir folder;
     harness.state.libraryFolders = {folder.path().toStdString()};
@@ -138,26 +163,28 @@ TEST(BirthChartWindow, ShowsTheMomentOfARunStartedAfterItWasFirstOpened) {
     library.write(QByteArray::fromStdString(text::Utf8ToGbk("浩\r\n").text));
     library.close();
     harness.Find<QComboBox>("组合框_个数")->setCurrentText("1");
-    for (auto [box, value] : {std::pair{"编辑框7", "1990"}, {"编辑框8", "1"}, {"编辑框9", "1"}, {"编辑框11", "12"}}) {
-        harness.Find<QLineEdit>(box)->setText(value);
-    }
+    auto setDate = [&harness](std::array<const char*, 4> boxes, std::array<const char*, 4> values) {
+        for (std::size_t i = 0; i < boxes.size(); ++i) harness.Find<QLineEdit>(boxes[i])->setText(values[i]);
+    };
+    setDate({"编辑框7", "编辑框8", "编辑框9", "编辑框11"}, {"1990", "1", "1", "12"});
+    setDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12"}, {"2020", "2", "3", "4"});
     std::vector<std::vector<std::string>> shown;
     harness.desktop.whileModal = [&shown](QDialog& dialog) {
         shown.push_back(BlocksOf(*Find<QTextEdit>(dialog, "生辰八字超级编辑框")));
     };
     auto openChart = [&harness] { harness.Find<QToolBar>("工具条1")->actions().at(6)->trigger(); };
-    auto run = [&harness] { harness.Find<QPushButton>("按钮1")->click(); };
 
-    run();
-    openChart();
-    run();
-    openChart();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0][0], "出生时间：无");
-    EXPECT_EQ(shown[0][1], "属相：");
-    EXPECT_EQ(shown[1][0], "出生时间：1990年1月1日12时");
-    EXPECT_EQ(shown[1][1], "属相：蛇");
-    EXPECT_EQ(shown[1][2], "四柱：己巳年 丙子月 丙寅日 甲午时");
+    harness.Find<QPushButton>("按钮1")->click();
+    openChart();  // right after the run, never opened before
+    setDate({"编辑框7", "编辑框8", "编辑框9", "编辑框11"}, {"1991", "2", "3", "5"});
+    openChart();  // the boxes as they are now, without a run
+    harness.Find<QTabWidget>("选择夹1")->setCurrentIndex(1);
+    openChart();  // from the evaluation page, its own boxes
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0][0], "出生时间：1990年1月1日12时");
+    EXPECT_EQ(shown[0][2], "四柱：己巳年 丙子月 丙寅日 甲午时");
+    EXPECT_EQ(shown[1][0], "出生时间：1991年2月3日5时");
+    EXPECT_EQ(shown[2][0], "出生时间：2020年2月3日4时");
 }
 
 }  // namespace
