@@ -123,9 +123,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
 
     // Esc stops a run from anywhere in the window.
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stop, &QShortcut::activated, this, [this] {
-        if (generationPage_->Running()) generationPage_->StopRun();
-    });
+    connect(stop, &QShortcut::activated, generationPage_, &GenerationPage::StopRun);
 
     setMinimumSize(kMinimumWindowSize);
     resize(kFirstStartSize);
@@ -148,6 +146,8 @@ void MainWindow::OpenFavourites(const QString& path) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A run does not go on behind a closed window.
+    generationPage_->StopRun();
     SaveWindowSettings(*this, *generationPage_, pages_->currentIndex());
     QMainWindow::closeEvent(event);
 }

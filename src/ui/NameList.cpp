@@ -110,18 +110,26 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void NameList::AddNames(std::vector<Row> rows) {
+    if (rows.empty()) return;
+    const int first = rowCount();
+    for (Row& row : rows) {
+        if (row.origin) names_.insert(QString::fromStdString(row.origin->FullName()));
+        origins_.push_back(std::move(row.origin));
+        sexes_.push_back(std::move(row.sex));
+    }
+    const std::size_t firstOrigin = origins_.size() - rows.size();
+    setRowCount(first + static_cast<int>(rows.size()));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        auto* cell = new NameRow(rows[index].caption, origins_[firstOrigin + index]);
+        cell->setData(kMadeRole, static_cast<int>(firstOrigin + index));
+        setItem(first + static_cast<int>(index), 0, cell);
+    }
+}
+
 int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin, std::string sex) {
-    // The origin is in place before the row, so that whoever hears of the
-    // new row finds it complete.
-    if (origin) names_.insert(QString::fromStdString(origin->FullName()));
-    origins_.push_back(std::move(origin));
-    sexes_.push_back(std::move(sex));
-    const int row = rowCount();
-    insertRow(row);
-    auto* cell = new NameRow(caption, origins_.back());
-    cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
-    setItem(row, 0, cell);
-    return row;
+    AddNames({{caption, std::move(origin), std::move(sex)}});
+    return rowCount() - 1;
 }
 
 void NameList::Clear() {

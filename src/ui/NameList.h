@@ -27,7 +27,16 @@ class NameList : public QTableWidget {
 public:
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
-    // The new row's index. `sex` is the one the name was made for ("男", "女").
+    // A row to add: its caption, how its name was made, and the sex it was
+    // made for ("男", "女"; empty when not given).
+    struct Row {
+        QString caption;
+        std::optional<NameOrigin> origin;
+        std::string sex;
+    };
+    // Appends the rows as one insertion, so that the list lays itself out once for them all.
+    void AddNames(std::vector<Row> rows);
+    // The new row's index.
     int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt, std::string sex = {});
     void Clear();
     int Count() const { return rowCount(); }
