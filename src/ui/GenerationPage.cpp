@@ -30,7 +30,7 @@ namespace {
 // The names a run makes between two turns of the window's event loop: enough
 // that listing them and laying the lists out costs little beside making
 // them, few enough that the window answers a click at once.
-constexpr int kNamesPerBatch = 500;
+constexpr int kNamesPerBatch = 1000;
 
 // Rows the rank button lists: the best of every name the pool makes, at most
 // two of them sharing a given-name character, so that they show many ideas.
@@ -323,8 +323,12 @@ void GenerationPage::RankAll() {
 }
 
 void GenerationPage::ShowProgress(int namesListed) {
+    // A progress bar given a new value draws itself at once; during a run it
+    // is drawn with the lists when the window next draws.
+    progress_->setUpdatesEnabled(false);
     progress_->setValue(namesListed);
     progress_->setFormat(FromUtf8(ProgressText(namesListed)));
+    progress_->setUpdatesEnabled(true);
 }
 
 BirthDateTexts GenerationPage::BirthDate() const { return birthDate_->Texts(); }

@@ -10,12 +10,12 @@
 // brings back the order they were made in; either shows the top of the list. Enter on a row opens it like a
 // double-click; Tab leaves the list. Its context menu keeps a row among the
 // favourites (Ctrl+D) and exports the list as a CSV file.
-#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "numerology/NameOrigin.h"
@@ -77,7 +77,7 @@ private:
     // when the rows are sorted.
     std::vector<std::optional<NameOrigin>> origins_;
     std::vector<std::string> sexes_;  // beside origins_
-    QSet<QString> names_;  // the full names of the rows
+    std::unordered_set<std::string> names_;  // the full names of the rows
     bool sortedByScore_ = false;
 };
 
