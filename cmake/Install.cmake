@@ -158,7 +158,8 @@ if(DPKG)
   # The package's Release build is the longest test: it starts first, so
   # that the other tests run beside it.
   set_tests_properties(package.build PROPERTIES FIXTURES_SETUP velorin_deb TIMEOUT 3000 COST 100000)
-  add_test(NAME package.lintian COMMAND lintian --fail-on error ${velorin_deb})
+  # Every tag fails the check, down to the pedantic and informational ones.
+  add_test(NAME package.lintian COMMAND lintian --pedantic --info --fail-on error,warning,info,pedantic ${velorin_deb})
   foreach(check desktop-entry metainfo cli window)
     add_test(NAME package.${check}
       COMMAND bash ${CMAKE_SOURCE_DIR}/tests/package/installed_package.sh

@@ -110,12 +110,18 @@ void ApplyArgumentRules(CLI::App& app) {
     }
 }
 
-std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
-    if (argc < 2 || argv[1][0] == '-') return std::nullopt;
-    for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
-        if (command->check_name(argv[1])) return std::nullopt;
+std::optional<UnknownCommandName> UnknownCommand(const CLI::App& app, int argc, const char* const* argv) {
+    const CLI::App* within = &app;
+    for (int i = 1; i < argc && argv[i][0] != '-'; ++i) {
+        const std::vector<const CLI::App*> commands = within->get_subcommands([](const CLI::App*) { return true; });
+        // A word after a command without subcommands is its argument.
+        if (commands.empty()) return std::nullopt;
+        const auto named = std::find_if(commands.begin(), commands.end(),
+                                        [&](const CLI::App* command) { return command->check_name(argv[i]); });
+        if (named == commands.end()) return UnknownCommandName{within, argv[i]};
+        within = *named;
     }
-    return argv[1];
+    return std::nullopt;
 }
 
 bool OutputWritten() {

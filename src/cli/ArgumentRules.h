@@ -32,8 +32,13 @@ CLI::Validator WholeNumberIn(long long low, long long high = kLargestInt);
 // them ("TEXT:{男,女}").
 CLI::Validator OneOf(const std::vector<std::string>& choices);
 
-// The first argument when it should name a command but names none.
-std::optional<std::string> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
+// A word where a command or subcommand should be named ("velorin-cli
+// favourites bogus") and none is, with the command it should belong to.
+struct UnknownCommandName {
+    const CLI::App* within;
+    std::string name;
+};
+std::optional<UnknownCommandName> UnknownCommand(const CLI::App& app, int argc, const char* const* argv);
 
 // Flushes standard output; false when some of it could not be written.
 bool OutputWritten();

@@ -30,11 +30,13 @@ constexpr Wording kWordings[] = {
     {"{1} is required", "缺少 {1}"},
     {"{1} requires {2}", "{1} 须与 {2} 一起给出"},
     {"{1} excludes {2}", "{1} 不能与 {2} 一起给出"},
-    {"The following argument was not expected: {1}", "多余的参数：{1}"},
-    {"The following arguments were not expected: {1}", "多余的参数：{1}"},
     {"Could not convert: {1} = {2}", "{1}：无法识别的取值：{2}"},
     {"{1}: Should be true/false or a number", "{1}：应为 true 或 false"},
     {"{1}: too many inputs for a flag", "{1}：开关只能给一次"},
+    {"{1}: At Most 1 required but received {2}", "{1}：只能给一次（给了 {2} 次）"},
+    {"{1}: At Most {2} required but received {3}", "{1}：最多给 {2} 个取值（给了 {3} 个）"},
+    {"{1}: At least {2} required but received {3}", "{1}：至少要给 {2} 个取值（给了 {3} 个）"},
+    {"The value {1} is not an allowed value for {2}", "{2}：无法识别的取值：{1}"},
 };
 
 // What `message` holds in the places of the pattern's "{1}" and "{2}" when
@@ -79,6 +81,23 @@ std::string InChinese(const std::string& message) {
     return message;
 }
 
+// What the parser refused, in Chinese.
+std::string Refusal(const CLI::App& app, const CLI::ParseError& error) {
+    // By type: an ExtrasError's name is the command's.
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        // The parser's own message lists them last first.
+        std::string extras;
+        for (const std::string& extra : app.remaining(true)) extras += (extras.empty() ? "" : " ") + extra;
+        return "多余的参数：" + extras;
+    }
+    std::string message = error.what();
+    if (!dynamic_cast<const CLI::ValidationError*>(&error)) return InChinese(message);
+    // The argument rules refuse in Chinese already, after the option's name
+    // and the parser's ": ".
+    if (const std::size_t colon = message.find(": "); colon != std::string::npos) message.replace(colon, 2, "：");
+    return message;
+}
+
 }  // namespace
 
 std::unique_ptr<CLI::App> MakeApplication(int& exitCode) {
@@ -108,8 +127,9 @@ int RunApplication(CLI::App& app, const int& exitCode, int argc, const char* con
         std::cerr << kInvalidTextMessage << '\n';
         return 1;
     }
-    if (const std::optional<std::string> unknown = UnknownCommand(app, argc, argv)) {
-        std::cerr << "velorin-cli: 没有命令 " << *unknown << '\n' << app.help();
+    if (const std::optional<UnknownCommandName> unknown = UnknownCommand(app, argc, argv)) {
+        const std::string within = unknown->within == &app ? "" : CommandPath(*unknown->within) + " ";
+        std::cerr << "velorin-cli: 没有命令 " << within << unknown->name << '\n' << HelpOf(*unknown->within);
         return 2;
     }
     try {
@@ -121,10 +141,7 @@ int RunApplication(CLI::App& app, const int& exitCode, int argc, const char* con
         std::cout << app.version() << '\n';
         return 0;
     } catch (const CLI::ParseError& error) {
-        // The argument rules refuse in Chinese already; the parser's own
-        // refusals are in English.
-        const bool ownRule = error.get_name() == "ValidationError";
-        std::cerr << "velorin-cli: " << (ownRule ? error.what() : InChinese(error.what())) << '\n' << app.help();
+        std::cerr << "velorin-cli: " << Refusal(app, error) << '\n' << app.help();
         return 2;
     }
     return exitCode;

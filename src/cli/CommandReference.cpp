@@ -61,12 +61,6 @@ std::string Roff(std::string_view text) {
     return escaped;
 }
 
-std::string CommandPath(const CLI::App& command) {
-    std::string path = command.get_name();
-    for (const CLI::App* parent = command.get_parent(); parent && parent->get_parent(); parent = parent->get_parent())
-        path = parent->get_name() + " " + path;
-    return path;
-}
 
 void WriteOptionItem(std::ostringstream& page, const CLI::Option& option) {
     page << ".TP\n";
@@ -187,6 +181,22 @@ std::string BashCompletion(const CLI::App& app) {
               "} &&\n"
               "    complete -F _velorin_cli velorin-cli\n";
     return script.str();
+}
+
+std::string CommandPath(const CLI::App& command) {
+    std::string path = command.get_name();
+    for (const CLI::App* parent = command.get_parent(); parent && parent->get_parent(); parent = parent->get_parent())
+        path = parent->get_name() + " " + path;
+    return path;
+}
+
+std::string HelpOf(const CLI::App& command) {
+    const CLI::App* parent = command.get_parent();
+    if (!parent) return command.help();
+    const CLI::App* root = parent;
+    while (root->get_parent()) root = root->get_parent();
+    // The words before the command's own name in its usage line.
+    return command.help(parent == root ? root->get_name() : root->get_name() + " " + CommandPath(*parent));
 }
 
 void UseChineseHelp(CLI::App& app) {

@@ -22,6 +22,12 @@ std::string ManualPageCommands(const CLI::App& app);
 // names after an option that takes a file.
 std::string BashCompletion(const CLI::App& app);
 
+// A command's words after "velorin-cli": "favourites add".
+std::string CommandPath(const CLI::App& command);
+
+// The help of one command, or of the application, as its --help prints it.
+std::string HelpOf(const CLI::App& command);
+
 // Help in Chinese: labels, option group, the help and version flags. Called
 // on the application before any command is added, which inherit it.
 void UseChineseHelp(CLI::App& app);

@@ -30,9 +30,12 @@ void AddRunOptions(CLI::App& command, RunOptions& options, int mostCharacters) {
         {"library", NamePool::Library}, {"curated", NamePool::Curated}, {"classics", NamePool::Classics}};
     command
         .add_option("--pool", options.pool, "名字来源：library（字库组合）、curated（精选名字）或 classics（典籍名句）")
-        ->transform(CLI::CheckedTransformer(pools))
+        // Without a description: the help shows the names OneOf lists, not
+        // the mapping's own English account of them.
+        ->transform(CLI::CheckedTransformer(pools).description(""))
         // Inserted before the mapping, so that another name is refused in Chinese.
         ->transform(OneOf({"library", "curated", "classics"}))
+        ->type_name("TEXT")
         ->default_str("library");
     std::vector<std::string> books(kClassicBooks.begin(), kClassicBooks.end());
     books.emplace_back(kEveryClassicBook);

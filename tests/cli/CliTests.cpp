@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <regex>
+#include <set>
+
 TEST(Cli, PrintsVersionAndHelp) {
     CliResult version = RunCli("--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -17,6 +21,10 @@ TEST(Cli, RejectsUnknownCommandsWithUsage) {
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("velorin-cli: 没有命令 frobnicate"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("用法"), std::string::npos);
+    // A subcommand that is not there shows the help of its command.
+    CliResult subcommand = RunCli("favourites bogus");
+    EXPECT_EQ(subcommand.exitCode, 2);
+    EXPECT_NE(subcommand.err.find("用法: velorin-cli favourites [选项] 命令"), std::string::npos) << subcommand.err;
 }
 
 // Bytes that are not UTF-8, among them the given name that once made the
@@ -38,7 +46,8 @@ TEST(Cli, EveryCommandRejectsTextThatIsNotUtf8) {
 
 TEST(Cli, AnOptionIsNeverTakenAsTheValueOfAnother) {
     for (const char* arguments :
-         {"score --surname --given 伟", "evaluate --surname 张 --given --json", "generate --surname -x"}) {
+         {"score --surname --given 伟", "evaluate --surname 张 --given --json", "generate --surname -x",
+          "favourites add --surname --given 伟", "favourites export --csv --db"}) {
         CliResult result = RunCli(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_NE(result.err.find("是选项"), std::string::npos) << arguments << ": " << result.err;
@@ -74,6 +83,22 @@ TEST(Cli, NumbersAreDecimal) {
     EXPECT_EQ(candidates("0144"), 0);
 }
 
+// The ASCII words of a message that are neither option names, the program's
+// name, values an option takes, words of the arguments it was given nor
+// placeholders (DAY).
+std::string EnglishWords(const std::string& message, const std::string& arguments) {
+    static const std::set<std::string> kValues = {"library", "curated", "classics", "true", "false"};
+    static const std::regex kWord(R"(--?[a-z][a-z0-9-]*|[A-Za-z]+)");
+    std::string english;
+    for (auto it = std::sregex_iterator(message.begin(), message.end(), kWord); it != std::sregex_iterator(); ++it) {
+        const std::string word = it->str();
+        const bool placeholder = std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (word.starts_with('-') || word == "velorin" || placeholder || kValues.contains(word)) continue;
+        if (!std::regex_search(arguments, std::regex("(^|[^A-Za-z])" + word + "($|[^A-Za-z])"))) english += word + " ";
+    }
+    return english;
+}
+
 // Every number option, and every argument the parser refuses, is told in
 // Chinese on the first line, naming the option and the value.
 TEST(Cli, RefusedArgumentsAreToldInChinese) {
@@ -81,25 +106,25 @@ TEST(Cli, RefusedArgumentsAreToldInChinese) {
         const char* arguments;
         const char* firstLine;
     } cases[] = {
-        {"rank --surname 张 --top 0", "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：0"},
-        {"rank --surname 张 --top 2147483648", "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：2147483648"},
+        {"rank --surname 张 --top 0", "velorin-cli: --top：应为 1 到 2147483647 之间的整数：0"},
+        {"rank --surname 张 --top 2147483648", "velorin-cli: --top：应为 1 到 2147483647 之间的整数：2147483648"},
         {"rank --surname 张 --top 99999999999999999999",
-         "velorin-cli: --top: 应为 1 到 2147483647 之间的整数：99999999999999999999"},
-        {"generate --surname 张 --names 99999999999", "velorin-cli: --names: 应为 1 到 5000 之间的整数：99999999999"},
-        {"generate --surname 张 --count 4294967298", "velorin-cli: --count: 应为 1 到 3 之间的整数：4294967298"},
+         "velorin-cli: --top：应为 1 到 2147483647 之间的整数：99999999999999999999"},
+        {"generate --surname 张 --names 99999999999", "velorin-cli: --names：应为 1 到 5000 之间的整数：99999999999"},
+        {"generate --surname 张 --count 4294967298", "velorin-cli: --count：应为 1 到 3 之间的整数：4294967298"},
         {"generate --surname 张 --threshold 99999999999",
-         "velorin-cli: --threshold: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+         "velorin-cli: --threshold：应为 -2147483648 到 2147483647 之间的整数：99999999999"},
         {"generate --surname 张 --threshold -2147483649",
-         "velorin-cli: --threshold: 应为 -2147483648 到 2147483647 之间的整数：-2147483649"},
-        {"number81 2147483648", "velorin-cli: N: 应为 -2147483648 到 2147483647 之间的整数：2147483648"},
-        {"starsign 99999999999 1", "velorin-cli: MONTH: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
-        {"starsign 1 99999999999", "velorin-cli: DAY: 应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+         "velorin-cli: --threshold：应为 -2147483648 到 2147483647 之间的整数：-2147483649"},
+        {"number81 2147483648", "velorin-cli: N：应为 -2147483648 到 2147483647 之间的整数：2147483648"},
+        {"starsign 99999999999 1", "velorin-cli: MONTH：应为 -2147483648 到 2147483647 之间的整数：99999999999"},
+        {"starsign 1 99999999999", "velorin-cli: DAY：应为 -2147483648 到 2147483647 之间的整数：99999999999"},
         {"score --surname 张 --given 伟 --fixed 伟 --position 4294967297",
-         "velorin-cli: --position: 应为 1 到 3 之间的整数：4294967297"},
-        {"generate --surname 张 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
-        {"rank --surname 张 --spread 0", "velorin-cli: --spread: 应为 1 到 2147483647 之间的整数：0"},
-        {"generate --surname 张 --pool all", "velorin-cli: --pool: 应为 library 或 curated 或 classics：all"},
-        {"favourites add --surname 张 --given 伟 --sex 中", "velorin-cli: --sex: 应为 男 或 女：中"},
+         "velorin-cli: --position：应为 1 到 3 之间的整数：4294967297"},
+        {"generate --surname 张 --sex 中", "velorin-cli: --sex：应为 男 或 女：中"},
+        {"rank --surname 张 --spread 0", "velorin-cli: --spread：应为 1 到 2147483647 之间的整数：0"},
+        {"generate --surname 张 --pool all", "velorin-cli: --pool：应为 library 或 curated 或 classics：all"},
+        {"favourites add --surname 张 --given 伟 --sex 中", "velorin-cli: --sex：应为 男 或 女：中"},
         {"generate --surname 张 --json=maybe", "velorin-cli: --json：无法识别的取值：maybe"},
         {"score --given 伟", "velorin-cli: 缺少 --surname"},
         {"starsign 5", "velorin-cli: 缺少 DAY"},
@@ -107,11 +132,25 @@ TEST(Cli, RefusedArgumentsAreToldInChinese) {
         {"score --surname 张 --given 伟 extra", "velorin-cli: 多余的参数：extra"},
         {"generate --surname 张 --position 2", "velorin-cli: --position 须与 --fixed 一起给出"},
         {"favourites", "velorin-cli: 缺少命令"},
+        {"favourites bogus", "velorin-cli: 没有命令 favourites bogus"},
+        {"score --surname 张 --surname 李 --given 伟", "velorin-cli: --surname：只能给一次（给了 2 次）"},
+        {"generate --surname 张 --seed 1 --seed 2", "velorin-cli: --seed：只能给一次（给了 2 次）"},
+        {"favourites add --surname 张 --given 伟 --note 甲 --note 乙", "velorin-cli: --note：只能给一次（给了 2 次）"},
+        {"rank --surname 张 extra", "velorin-cli: 多余的参数：extra"},
+        {"rank --surname 张 extra more", "velorin-cli: 多余的参数：extra more"},
+        {"generate --surname 张 --count", "velorin-cli: --count：缺少取值"},
+        {"rank --surname 张 --top -1", "velorin-cli: --top：应为 1 到 2147483647 之间的整数：-1"},
+        {"rank --surname 张 --top 1e99", "velorin-cli: --top：应为 1 到 2147483647 之间的整数：1e99"},
+        {"favourites add --surname 张 --given 伟 --fixed 伟 --position 99999999999",
+         "velorin-cli: --position：应为 1 到 3 之间的整数：99999999999"},
+        {"evaluate --surname 张 --given 伟 --pdf ''", "velorin-cli: --pdf：文件名不能为空"},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments;
-        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.firstLine) << c.arguments;
+        const std::string firstLine = result.err.substr(0, result.err.find('\n'));
+        EXPECT_EQ(firstLine, c.firstLine) << c.arguments;
+        EXPECT_EQ(EnglishWords(firstLine, c.arguments), "") << c.arguments << ": " << firstLine;
         EXPECT_EQ(result.out, "") << c.arguments;
     }
 }

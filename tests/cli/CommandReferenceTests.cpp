@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -41,6 +42,33 @@ TEST(CommandReference, HelpIsChineseWithAsciiOptionNames) {
         EXPECT_NE(evaluate.out.find(expected), std::string::npos) << expected << "\n" << evaluate.out;
     for (const char* english : {"Usage", "Options", "REQUIRED", "Print this help", "surname\n"})
         EXPECT_EQ(evaluate.out.find(english), std::string::npos) << english << "\n" << evaluate.out;
+}
+
+// Every command's help reads in Chinese: its only ASCII words are option
+// names, placeholders of values, command names, the names of the pools and
+// of the library files.
+TEST(CommandReference, EveryCommandsHelpHasNoEnglishWords) {
+    static const std::regex kWord(R"(--?[a-z][a-z0-9-]*|[0-9]*[A-Za-z][A-Za-z0-9]*)");
+    const std::set<std::string> allowed = {
+        "Velorin", "velorin", "TEXT",  "INT",      "UINT",    "FILE",     "MOMENT", "MONTH", "DAY", "N",
+        "KEY",     "YYYY",    "MM",    "DDTHH",    "JSON",    "CSV",      "PDF",    "HTML",  "zm",  "zw",
+        "fne",     "library", "curated", "classics", "favourites"};
+    std::vector<std::string> helps = kCommands;
+    helps.push_back("");
+    helps.push_back("favourites");
+    for (const std::string& command : helps) {
+        const CliResult help = RunCli(command + " --help");
+        ASSERT_EQ(help.exitCode, 0) << command;
+        for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), kWord); it != std::sregex_iterator();
+             ++it) {
+            const std::string word = it->str();
+            const bool commandName = std::find_if(kCommands.begin(), kCommands.end(), [&](const std::string& c) {
+                                         return c == word || c.ends_with(" " + word);
+                                     }) != kCommands.end();
+            const bool dateOrOption = word[0] == '-' || (word[0] >= '0' && word[0] <= '9');  // 2016-05-05T05
+            EXPECT_TRUE(dateOrOption || commandName || allowed.contains(word)) << command << ": " << word;
+        }
+    }
 }
 
 // The manual page and the completion are written from the tables the help

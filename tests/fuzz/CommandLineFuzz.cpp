@@ -3,8 +3,9 @@
 // of what is refused. The commands that only print run; those that write
 // files or the favourites store, or read a whole library, stop once their
 // arguments are read. Any arguments must end in an exit code of 0, 1 or 2,
-// never in an exception or a crash, and a refused value is told in Chinese,
+// never in an exception or a crash, and what is refused is told in Chinese,
 // not in the parser's English.
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -26,11 +27,32 @@ bool OnlyPrints(const CLI::App& command) {
     return command.get_name() == "evaluate" && command.count("--pdf") == 0 && command.count("--html") == 0;
 }
 
-// The parser's own words for a value it could not take.
-bool TellsAValueInEnglish(std::string_view told) {
-    for (std::string_view words :
-         {"Could not convert", "not in range", "not in {", "not an allowed value", "Should be true/false"}) {
-        if (told.find(words) != std::string_view::npos) return true;
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether the first line of what is told holds an English word: a word of
+// small letters that is not part of an option's name ("--surname"), not the
+// program's name, not a value an option takes and not in the arguments given.
+bool TellsInEnglish(std::string_view told, const std::vector<std::string>& arguments) {
+    told = told.substr(0, told.find('\n'));
+    for (std::size_t at = 0; at < told.size();) {
+        if (!IsAsciiLetter(told[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < told.size() &&
+               (IsAsciiLetter(told[end]) || told[end] == '-' || (told[end] >= '0' && told[end] <= '9')))
+            ++end;
+        const std::string_view word = told.substr(at, end - at);
+        const bool optionName = at > 0 && told[at - 1] == '-';
+        const bool placeholder = std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        const bool known = word == "velorin-cli" || word == "library" || word == "curated" || word == "classics" ||
+                           word == "true" || word == "false";
+        const bool given = std::any_of(arguments.begin(), arguments.end(), [word](const std::string& argument) {
+            return argument.find(word) != std::string::npos;
+        });
+        if (!optionName && !placeholder && !known && !given) return true;
+        at = end;
     }
     return false;
 }
@@ -67,6 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::cout.rdbuf(out);
 
     fuzz::Expect(result == 0 || result == 1 || result == 2);
-    fuzz::Expect(!TellsAValueInEnglish(told.str()));
+    fuzz::Expect(!TellsInEnglish(told.str(), arguments));
     return 0;
 }

@@ -4,7 +4,7 @@
 # /, and runs one check on what it installs:
 #   desktop-entry  the desktop entry passes desktop-file-validate; its program
 #                  and icons are installed
-#   metainfo       the AppStream data passes appstreamcli validate
+#   metainfo       the AppStream data passes appstreamcli validate --pedantic
 #   cli            velorin-cli tells its version; generate and evaluate print
 #                  what BUILT_CLI (the build's own velorin-cli) prints, with
 #                  the libraries of the installed data folder, or of the
@@ -52,7 +52,7 @@ case "$check" in
     done
     ;;
   metainfo)
-    appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+    appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
     ;;
   cli)
     version="$("$root/usr/bin/velorin-cli" --version)"
