@@ -21,6 +21,21 @@ inline std::vector<std::string> CommonCharacters(int step) {
     return characters;
 }
 
+// The first `count` characters of GB2312: its 3,755 common characters, then
+// those of its second level (3,008 more).
+inline std::vector<std::string> Gb2312Characters(std::size_t count) {
+    constexpr int kFirstLevelRows = 40, kFirstLevelLastRowCells = 89, kRows = 72, kCells = 94;
+    std::vector<std::string> characters;
+    for (int row = 0; row < kRows && characters.size() < count; ++row) {
+        const int cells = row == kFirstLevelRows - 1 ? kFirstLevelLastRowCells : kCells;
+        for (int cell = 0; cell < cells && characters.size() < count; ++cell) {
+            const char bytes[] = {static_cast<char>(0xB0 + row), static_cast<char>(0xA1 + cell)};
+            characters.push_back(text::GbkToUtf8(std::string_view(bytes, 2)).text);
+        }
+    }
+    return characters;
+}
+
 inline constexpr std::array<std::string_view, 10> kSurnames = {"张", "王", "李", "赵",   "刘",
                                                                "陈", "杨", "黄", "欧阳", "司马"};
 

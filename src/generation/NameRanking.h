@@ -18,10 +18,10 @@
 
 namespace velorin {
 
-// Names a ranking scores at most: a library of 2,000 entries with two free
-// places (a 500-entry library makes 250,000 names, ranked in milliseconds).
-// Three free places of a 500-entry library would make 125 million.
-inline constexpr std::size_t kMostRankedNames = 4'000'000;
+// Names a ranking scores at most: a library of 5,000 entries with two free
+// places, ranked in a fraction of a second (a name takes two bytes while it
+// is ranked). Three free places of a 500-entry library would make 125 million.
+inline constexpr std::size_t kMostRankedNames = 25'000'000;
 
 // Said when a library makes more names than that.
 inline constexpr std::string_view kTooManyToRankMessage = "名字组合太多 无法全部排名";

@@ -11,8 +11,6 @@ namespace velorin {
 
 namespace {
 
-int Saturated(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
 long long FloorDivide(long long value, long long divisor) {
     const long long quotient = value / divisor;
     return value % divisor < 0 ? quotient - 1 : quotient;
@@ -46,34 +44,37 @@ int PointsOf(GridKind kind, std::optional<Luck> luck) {
     return kGridPointsTable[static_cast<int>(kind)][static_cast<int>(*luck)];
 }
 
-int BaseScore(const GridPoints& points) {
-    const long long weighted = 3LL * points[0] + 2LL * points[1] + 2LL * points[2] + 3LL * points[3];
-    return Saturated(weighted / 10);
-}
-
 int BirthDateAdjustment(int year, int month, int day) {
     const long long y = year, m = month, d = day;
     const long long bracketStart = 10 * FloorDivide(y - 1, 10);
     // Distance from midsummer: months from June and thirds of days from the
     // 15th, counted forward only when both lie in the second half.
     const long long seasonTerm = (m > 6 && d > 15) ? (m - 6) + (d - 15) / 3 : (6 - m) + (15 - d) / 3;
-    return Saturated((y - bracketStart) + seasonTerm + 3);
+    return SaturatedSum((y - bracketStart) + seasonTerm + 3);
 }
 
 int FixedCharacterBonus(int score) { return score > 80 ? std::min(score, kTopScore - 5) + 5 : score; }
 
+int LackingElementRule(int score, LackingSupply supply) {
+    switch (supply) {
+        case LackingSupply::None: return std::min(score, kTopScore);
+        case LackingSupply::Last: return kTopScore;
+        case LackingSupply::First: return kTopScore - 1;
+        case LackingSupply::Neither: break;
+    }
+    return std::min(score, kTopScore - 1);
+}
+
 int LackingElementRule(int score, std::string_view givenName, std::optional<Element> lackingElement,
                        const ScoreLookups& lookups) {
-    if (!lackingElement) return std::min(score, kTopScore);
-    auto supplies = [&](std::string_view character) {
-        return lookups.pronunciationElement(character) == lackingElement;
-    };
-    // Only the last character earns the full 100. In a longer name the first
-    // alone raises the score to 100, which the cap of a name without the
-    // element then brings to 99. A middle character is not examined.
-    if (supplies(text::Last(givenName))) return kTopScore;
-    if (text::Length(givenName) > 1 && supplies(text::First(givenName))) return kTopScore - 1;
-    return std::min(score, kTopScore - 1);
+    return LackingElementRule(score, SupplyOf(GivenNameFactsOf(givenName, lookups), lackingElement));
+}
+
+GivenNameFacts GivenNameFactsOf(std::string_view givenName, const ScoreLookups& lookups) {
+    // A given name adds up by the character rules, as a surname the table lacks does.
+    const SurnameStrokes strokes = CharacterSurnameStrokes(givenName, lookups.gridStrokeCount);
+    return {strokes.first, strokes.total, static_cast<int>(text::Length(givenName)),
+            lookups.pronunciationElement(text::First(givenName)), lookups.pronunciationElement(text::Last(givenName))};
 }
 
 ElementSet GivenNameElements(std::string_view givenName, const ScoreLookups& lookups) {
@@ -100,45 +101,45 @@ NameToScore ToScore(const NameOrigin& name, std::optional<Element> lackingElemen
 }
 
 FiveGrids NameGrids(std::string_view surname, std::string_view givenName, const ScoreLookups& lookups) {
-    const SurnameStrokes family = lookups.surnameStrokes(surname);
-    // A given name adds up by the character rules, as a surname the table lacks does.
-    const SurnameStrokes given = CharacterSurnameStrokes(givenName, lookups.gridStrokeCount);
-    const bool singleSurname = text::IsOneCharacter(surname);
-    const bool singleGiven = text::Length(givenName) <= 1;
-    FiveGrids grids;
-    grids.heaven = Saturated(static_cast<long long>(family.total) + (singleSurname ? 1 : 0));
-    grids.person = Saturated(static_cast<long long>(family.last) + given.first);
-    grids.earth = Saturated(static_cast<long long>(given.total) + (singleGiven ? 1 : 0));
-    grids.total = Saturated(static_cast<long long>(family.total) + given.total);
-    // The outer grid is what heaven and earth hold beyond the person grid: 2
-    // for a single surname and a single given character, the last given
-    // character + 1 for a single surname, the first surname character + the
-    // last given character for a compound surname and two given characters.
-    grids.outer = Saturated(static_cast<long long>(grids.heaven) + grids.earth - grids.person);
-    return grids;
+    return GridsOf(lookups.surnameStrokes(surname), text::IsOneCharacter(surname), GivenNameFactsOf(givenName, lookups));
 }
 
-NameScore ScoreName(const NameToScore& name, const ScoreLookups& lookups) {
+NameScorer::NameScorer(std::string_view surname, const BirthDate& birthDate, bool fixedCharacter,
+                       std::optional<Element> lackingElement, const ScoreLookups& lookups)
+    : family_(lookups.surnameStrokes(surname)),
+      singleSurname_(text::IsOneCharacter(surname)),
+      adjustment_(BirthDateAdjustment(birthDate.year, birthDate.month, birthDate.day)),
+      fixedCharacter_(fixedCharacter),
+      lackingElement_(lackingElement),
+      lookups_(lookups) {}
+
+int NameScorer::FinalScore(int base, LackingSupply supply) const {
+    int score = SaturatedSum(static_cast<long long>(base) + adjustment_);
+    if (fixedCharacter_) score = FixedCharacterBonus(score);
+    return LackingElementRule(score, supply);
+}
+
+NameScore NameScorer::Score(const GivenNameFacts& given) const {
     NameScore result;
-    result.grids = NameGrids(name.surname, name.givenName, lookups);
+    result.grids = Grids(given);
     const FiveGrids& g = result.grids;
     auto points = [&](GridKind kind, int number) {
-        result.points[static_cast<std::size_t>(kind)] = PointsOf(kind, lookups.luckOf(number));
+        result.points[static_cast<std::size_t>(kind)] = PointsOf(kind, lookups_.luckOf(number));
     };
     points(GridKind::Person, g.person);
     points(GridKind::Earth, g.earth);
     points(GridKind::Outer, g.outer);
     points(GridKind::Total, g.total);
     result.base = BaseScore(result.points);
-    const BirthDate& date = name.birthDate;
-    result.adjustment = BirthDateAdjustment(date.year, date.month, date.day);
-    int score = Saturated(static_cast<long long>(result.base) + result.adjustment);
-    if (name.fixedPosition) {
-        score = FixedCharacterBonus(score);
-        result.fixedCharacterBonus = true;
-    }
-    result.score = LackingElementRule(score, name.givenName, name.lackingElement, lookups);
+    result.adjustment = adjustment_;
+    result.fixedCharacterBonus = fixedCharacter_;
+    result.score = FinalScore(result.base, SupplyOf(given, lackingElement_));
     return result;
+}
+
+NameScore ScoreName(const NameToScore& name, const ScoreLookups& lookups) {
+    return NameScorer(name.surname, name.birthDate, name.fixedPosition.has_value(), name.lackingElement, lookups)
+        .Score(GivenNameFactsOf(name.givenName, lookups));
 }
 
 }  // namespace velorin

@@ -90,6 +90,28 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
     EXPECT_EQ(badBirth.exitCode, 1);
 }
 
+TEST(RankCommand, RanksTheNamesOfAFiveThousandCharacterLibrary) {
+    // Characters from 一 on, one a line: 25 million two-character names.
+    auto library = [](int characters) {
+        std::string content;
+        for (char32_t c = U'一'; c < U'一' + static_cast<char32_t>(characters); ++c) {
+            content += static_cast<char>(0xE0 | (c >> 12));
+            content += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            content += static_cast<char>(0x80 | (c & 0x3F));
+            content += '\n';
+        }
+        return FixtureLibrary(content);
+    };
+    const FixtureLibrary largest = library(5000);
+    const nlohmann::json ranked = RankJson("--surname 张 --top 3" + largest.Option());
+    EXPECT_EQ(ranked["ranked"], 25'000'000);
+    EXPECT_EQ(ranked["names"].size(), 3u);
+
+    const CliResult tooMany = RunCli("rank --surname 张 --top 3" + library(5001).Option());
+    EXPECT_EQ(tooMany.exitCode, 1);
+    EXPECT_EQ(tooMany.err, "名字组合太多 无法全部排名\n");
+}
+
 }  // namespace
 
 TEST(RankCommand, TheSpreadGivesTwoHundredDifferentIdeasInScoreThenBaseOrder) {

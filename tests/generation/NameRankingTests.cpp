@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "birthchart/ElementBalance.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
 #include "text/Utf8Text.h"
@@ -120,20 +121,36 @@ TEST(RankNames, TheFixedCharacterTakesItsPlaceAndTheOthersAreRanked) {
     EXPECT_EQ(RankNames(run, Settings(1, true, 1), 100).size(), kLibrary.size());
 }
 
-TEST(RankNames, LibrariesThatMakeTooManyNamesAreNotRanked) {
-    std::vector<std::string> large;
-    for (char32_t c = U'一'; large.size() < 2100; ++c) {
+// The first `count` characters from 一 on, in code-point order.
+std::vector<std::string> CharactersFromYi(std::size_t count) {
+    std::vector<std::string> characters;
+    for (char32_t c = U'一'; characters.size() < count; ++c) {
         std::string character;
         character += static_cast<char>(0xE0 | (c >> 12));
         character += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         character += static_cast<char>(0x80 | (c & 0x3F));
-        large.push_back(character);
+        characters.push_back(character);
     }
-    const PreparedRun run = RunOver(large);
-    EXPECT_EQ(RankedNameCount(run, Settings(1)), large.size());
-    EXPECT_EQ(RankedNameCount(run, Settings(2)), std::nullopt);
-    EXPECT_TRUE(RankNames(run, Settings(2), 10).empty());
-    EXPECT_EQ(RankedNameCount(run, Settings(3)), std::nullopt);
+    return characters;
+}
+
+TEST(RankNames, LibrariesOfUpToFiveThousandCharactersAreRankedInPairs) {
+    const PreparedRun largest = RunOver(CharactersFromYi(5000));
+    EXPECT_EQ(RankedNameCount(largest, Settings(2)), 25'000'000u);
+    const std::vector<RankedName> top = RankNames(largest, Settings(2), 3);
+    ASSERT_EQ(top.size(), 3u);
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        EXPECT_EQ(top[i].score, ScoreName(ToScore(top[i].origin, std::nullopt)).score) << top[i].origin.givenName;
+        if (i > 0) {
+            EXPECT_GE(top[i - 1].score, top[i].score);
+        }
+    }
+
+    const PreparedRun tooLarge = RunOver(CharactersFromYi(5001));
+    EXPECT_EQ(RankedNameCount(tooLarge, Settings(1)), 5001u);
+    EXPECT_EQ(RankedNameCount(tooLarge, Settings(2)), std::nullopt);
+    EXPECT_TRUE(RankNames(tooLarge, Settings(2), 10).empty());
+    EXPECT_EQ(RankedNameCount(tooLarge, Settings(3)), std::nullopt);
     EXPECT_EQ(RankedNameCount(RunOver(kLibrary), Settings(3, true, 2)), kLibrary.size() * kLibrary.size());
 }
 
@@ -196,6 +213,131 @@ TEST(RankNames, APoolOfWholeNamesRanksTheNamesThatFit) {
         EXPECT_EQ(name.origin.fixed, (FixedCharacter{"德", 2}));
     }
     EXPECT_TRUE(RankNames(run, Settings(3), 100).empty());
+}
+
+// The ranking as it is defined, the plain way: every name made in order as
+// text (the free places filled with the library's distinct entries, the last
+// place turning fastest), scored by ScoreName, sorted stably by score, base
+// score and lexicon membership, then kept to the spread from the best down.
+std::vector<RankedName> PlainRanking(const PreparedRun& run, const NameSettings& settings, std::size_t top,
+                                     std::optional<std::size_t> spread) {
+    const int count = GivenCount(settings);
+    const std::optional<int> fixedPosition = FixedPositionOf(run, settings);
+    std::vector<std::string> entries;
+    for (std::size_t i = 0; i < run.library.size(); ++i) {
+        if (std::ranges::find(entries, run.library[i]) == entries.end()) entries.emplace_back(run.library[i]);
+    }
+    struct Made {
+        std::string given;
+        std::array<int, 3> picks;  // the drawn entries' indexes; -1 for none and for the fixed character
+        int score, base;
+        bool inLexicon;
+    };
+    std::vector<Made> made;
+    const std::optional<Element> lacking = run.lacking.First();
+    auto make = [&](auto& self, int place, std::string& given, std::array<int, 3>& picks) -> void {
+        if (place == count) {
+            const NameScore score = ScoreName({run.surname, given, fixedPosition, run.birthDate, lacking});
+            const bool inLexicon = CarriedNameLexicon().FindFor(given, run.child) != nullptr;
+            made.push_back({given, picks, score.score, score.base, inLexicon});
+            return;
+        }
+        const std::size_t size = given.size();
+        if (fixedPosition == place + 1) {
+            given += run.fixedCharacter;
+            picks[static_cast<std::size_t>(place)] = -1;
+            self(self, place + 1, given, picks);
+        } else {
+            for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+                given.resize(size);
+                given += entries[entry];
+                picks[static_cast<std::size_t>(place)] = static_cast<int>(entry);
+                self(self, place + 1, given, picks);
+            }
+        }
+        given.resize(size);
+    };
+    std::string given;
+    std::array<int, 3> picks = {-1, -1, -1};
+    make(make, 0, given, picks);
+    std::ranges::stable_sort(made, [](const Made& a, const Made& b) {
+        return std::tuple(a.score, a.base, a.inLexicon) > std::tuple(b.score, b.base, b.inLexicon);
+    });
+    std::vector<RankedName> ranked;
+    std::vector<std::size_t> listed(entries.size());
+    for (const Made& name : made) {
+        if (ranked.size() == top) break;
+        std::set<int> distinct(name.picks.begin(), name.picks.end());
+        distinct.erase(-1);
+        if (spread && std::ranges::any_of(distinct, [&](int c) { return listed[static_cast<std::size_t>(c)] >= *spread; }))
+            continue;
+        for (const int c : distinct) ++listed[static_cast<std::size_t>(c)];
+        ranked.push_back({OriginOf(run, settings, name.given), name.score, name.base});
+    }
+    return ranked;
+}
+
+CharacterLibrary ShippedLibrary(const char* file, std::size_t entries) {
+    const LibraryFile read = ReadLibraryFile(std::string(VELORIN_SOURCE_DIR "/data/") + file);
+    std::string content;
+    for (std::size_t i = 0; i < std::min(entries, read.library.size()); ++i) content += std::string(read.library[i]) + "\n";
+    return CharacterLibrary::FromContent(content);
+}
+
+TEST(RankNames, RanksAsThePlainRankingDoesOverTheShippedLibraries) {
+    constexpr std::size_t kWhole = 100'000;
+    const struct Case {
+        const char* surname;
+        const char* library;
+        std::size_t entries;  // the library's first entries
+        SuitedSex child;
+        BirthDate birth;
+        int count;
+        std::optional<int> fixedPosition;
+        std::optional<std::size_t> spread;
+    } cases[] = {
+        {"张", "zm.fne", kWhole, SuitedSex::Boy, {2024, 2, 4, 17, 0}, 2, {}, {}},
+        {"欧阳", "zw.fne", 200, SuitedSex::Girl, {1990, 8, 20, 6, 0}, 2, {}, 2},
+        {"叶", "zm.fne", kWhole, SuitedSex::Boy, kDefaultBirthDate, 1, {}, {}},
+        {"曾", "zw.fne", 120, SuitedSex::Girl, {2031, 11, 30, 23, 0}, 3, 2, {}},
+        {"王", "zm.fne", 150, SuitedSex::Boy, {2008, 5, 12, 14, 0}, 2, 1, 1},
+        {"司马", "zw.fne", 40, SuitedSex::Girl, {1975, 1, 1, 0, 0}, 3, {}, 3},
+        {"李", "zm.fne", 300, SuitedSex::Boy, {2016, 5, 5, 8, 0}, 2, 2, {}},
+    };
+    for (const Case& c : cases) {
+        PreparedRun run;
+        run.surname = c.surname;
+        run.library = ShippedLibrary(c.library, c.entries);
+        run.fixedCharacter = "德";
+        run.child = c.child;
+        run.birthDate = c.birth;
+        run.lacking = ElementBalanceOf(MomentOf(c.birth)).lacking;
+        const NameSettings settings = Settings(c.count, c.fixedPosition.has_value(), c.fixedPosition.value_or(1));
+        const std::vector<RankedName> expected = PlainRanking(run, settings, 150, c.spread);
+        const std::vector<RankedName> ranked = RankNames(run, settings, 150, c.spread);
+        ASSERT_EQ(ranked.size(), expected.size()) << c.surname << " " << c.library;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(ranked[i].origin, expected[i].origin) << c.surname << " " << c.library << " " << i;
+            EXPECT_EQ(std::pair(ranked[i].score, ranked[i].base), std::pair(expected[i].score, expected[i].base))
+                << c.surname << " " << expected[i].origin.givenName;
+        }
+    }
+}
+
+TEST(RankNames, EntriesOfSeveralCharactersRankAsTheirText) {
+    // 浩然 and 子轩 are lexicon names made two ways (浩 + 然, and the entry 浩然 alone).
+    const PreparedRun run = RunOver({"浩然", "浩", "然", "子轩", "子", "轩", "明", "德明"}, Element::Water);
+    for (const NameSettings& settings : {Settings(1), Settings(2), Settings(3), Settings(2, true, 1), Settings(3, true, 2)}) {
+        for (const std::optional<std::size_t> spread : {std::optional<std::size_t>(), std::optional<std::size_t>(1)}) {
+            const std::vector<RankedName> expected = PlainRanking(run, settings, 1000, spread);
+            const std::vector<RankedName> ranked = RankNames(run, settings, 1000, spread);
+            ASSERT_EQ(ranked.size(), expected.size()) << settings.givenCount;
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(ranked[i].origin, expected[i].origin) << settings.givenCount << " " << i;
+                EXPECT_EQ(ranked[i].score, expected[i].score) << expected[i].origin.givenName;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -172,6 +172,20 @@ TEST(NameScore, OneGridRuleForEveryShapeOfName) {
     }
 }
 
+TEST(NameScore, TheFactsOfAGivenNameAreThoseOfItsPiecesJoined) {
+    // What a ranking relies on: a name's facts from those of its entries.
+    const std::string pieces[] = {"", "甲", "乙丙", "德", "丁甲戊", "x", "欧阳"};
+    for (const std::string& front : pieces) {
+        for (const std::string& back : pieces) {
+            EXPECT_EQ(GivenNameFactsOf(front + back, kFake), Joined(GivenNameFactsOf(front, kFake), GivenNameFactsOf(back, kFake)))
+                << front << "+" << back;
+        }
+    }
+    const GivenNameFacts facts = GivenNameFactsOf("甲德丙", kFake);
+    EXPECT_EQ(facts, (GivenNameFacts{5, 20, 3, Element::Wood, Element::Fire}));
+    EXPECT_EQ(GivenNameFactsOf("", kFake), (GivenNameFacts{-1, 0, 0, std::nullopt, std::nullopt}));
+}
+
 TEST(NameScore, ScoresANameInTheOrderOfItsSteps) {
     // 甲乙丙: person 8, earth 8, outer 6, total 13, all 吉: base 100; born
     // 2016-05-05 adds 13.

@@ -504,8 +504,8 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     Find<QPushButton>("按钮_排名")->click();
     EXPECT_EQ(Rows("超级列表框1").size(), manyEntries.size());
 
-    // Three places of 24 entries make 13,824 names; of 200 entries, too many
-    // to rank.
+    // Three places of 24 entries make 13,824 names; of 300 entries (27
+    // million), too many to rank.
     Select("组合框_个数", "3");
     Find<QPushButton>("按钮_排名")->click();
     const QStringList threeCharacterRows = Rows("超级列表框1");
@@ -513,7 +513,7 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     EXPECT_EQ(ProgressShown(), "共排名 13824 个名字");
     for (const QString& row : threeCharacterRows) EXPECT_EQ(row.section('[', 0, 0).size(), 4) << row.toStdString();
     QStringList large;
-    for (char16_t c = u'一'; large.size() < 200; ++c) large << QString(QChar(c));
+    for (char16_t c = u'一'; large.size() < 300; ++c) large << QString(QChar(c));
     WriteLibrary("zm.fne", large);
     Find<QPushButton>("按钮_排名")->click();
     EXPECT_EQ(desktop.messages,
