@@ -36,6 +36,13 @@ struct RatioTarget {
     double most;
 };
 
+// One item of `benchmark` must cost at most `times` × one of `base` plus
+// `plusMilliseconds` of CPU time: a fixed cost beside one that grows with the work.
+struct BudgetTarget {
+    std::string benchmark, base;
+    double times, plusMilliseconds;
+};
+
 struct Targets {
     std::vector<SpeedTarget> speeds;
     std::vector<CostTarget> costs;
@@ -94,7 +101,7 @@ private:
 };
 
 inline void PrintTargets(const CostCollector& costs, const Targets& targets,
-                         const std::vector<RatioTarget>& ratios = {}) {
+                         const std::vector<RatioTarget>& ratios = {}, const std::vector<BudgetTarget>& budgets = {}) {
     std::printf("\nTargets (CPU time, ratios within this run):\n");
     for (const SpeedTarget& target : targets.speeds) {
         const double* fast = costs.SecondsPerItem(target.fast);
@@ -118,15 +125,26 @@ inline void PrintTargets(const CostCollector& costs, const Targets& targets,
         std::printf("  %s %s is %.2fx (target <= %gx): %s\n", target.benchmark.c_str(), target.counter.c_str(), *ratio,
                     target.most, *ratio <= target.most ? "met" : "NOT MET");
     }
+    for (const BudgetTarget& target : budgets) {
+        const double* seconds = costs.SecondsPerItem(target.benchmark);
+        const double* base = costs.SecondsPerItem(target.base);
+        if (seconds == nullptr || base == nullptr) continue;
+        const double milliseconds = *seconds * 1e3;
+        const double budget = target.times * *base * 1e3 + target.plusMilliseconds;
+        std::printf("  %s costs %.2f ms = %.2fx %s (%.2f ms); budget %gx + %g ms = %.2f ms: %s\n",
+                    target.benchmark.c_str(), milliseconds, *seconds / *base, target.base.c_str(), *base * 1e3,
+                    target.times, target.plusMilliseconds, budget, milliseconds <= budget ? "met" : "NOT MET");
+    }
 }
 
 // Runs the registered benchmarks, then prints the targets.
-inline int RunBenchmarks(int argc, char** argv, const Targets& targets, const std::vector<RatioTarget>& ratios = {}) {
+inline int RunBenchmarks(int argc, char** argv, const Targets& targets, const std::vector<RatioTarget>& ratios = {},
+                         const std::vector<BudgetTarget>& budgets = {}) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CostCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    PrintTargets(collector, targets, ratios);
+    PrintTargets(collector, targets, ratios, budgets);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,18 +1,30 @@
-// A full generation run of 5,000 names in the main window on the offscreen
-// platform: every name listed and scrolled into view, the progress bar
-// updated and the window's pending events handled after each name. The same
-// run through the engine alone, with controls that do nothing, shows what the
-// window adds; the engine runs on the window's default birth date, whose chart
-// lacks no element, and on one whose chart lacks 土, where every name's
-// characters are looked up for the lacking element.
+// A generation run of 5,000 names in the main window on the offscreen
+// platform, from the click on the start button to the end of the run: the
+// names made a batch at a time, each batch listed and laid out at once, the
+// progress bar updated and the window's pending events handled between
+// batches; a new run first clears the previous run's rows. The same run
+// through the engine alone, with controls that do nothing with the names,
+// shows what the window adds. Both run on the window's first-start inputs
+// (张, 男, 2 characters, the default birth date, whose chart lacks no
+// element, the shipped libraries) and count the CPU time of the whole
+// process. The engine also runs on a birth date whose chart lacks 土, where
+// every name's characters are looked up for the lacking element.
+//
+// The window's first run, with the tables it loads on first use, is shown
+// as the counter first_run_ms; the figure is the median of the runs after it.
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include "OffscreenBenchmarkMain.h"
+#include <ctime>
+
+#include "BenchmarkTargets.h"
 #include "generation/GenerationRun.h"
 #include "platform/System.h"
+#include "ui/GenerationPage.h"
 #include "ui/MainWindow.h"
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
@@ -24,6 +36,8 @@ namespace {
 // beside the program.
 std::string LibraryDirectory() { return velorin::RunDirectory() + "/.."; }
 
+double ProcessCpuMilliseconds() { return 1e3 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 void BM_WindowRun(benchmark::State& state) {
     velorin::ui::SharedState shared;
     shared.libraryFolders = {LibraryDirectory()};
@@ -32,21 +46,30 @@ void BM_WindowRun(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     auto* start = window.findChild<QPushButton*>("按钮1");
+    auto* page = window.findChild<velorin::ui::GenerationPage*>();
     auto* results = window.findChild<velorin::ui::NameList*>("超级列表框1");
-    for (auto _ : state) {
+    auto runToTheEnd = [&] {
+        QEventLoop untilTheEnd;
+        QObject::connect(page, &velorin::ui::GenerationPage::runEnded, &untilTheEnd, &QEventLoop::quit);
         start->click();
+        if (page->Running()) untilTheEnd.exec();
+    };
+    const double beforeFirst = ProcessCpuMilliseconds();
+    runToTheEnd();
+    state.counters["first_run_ms"] = ProcessCpuMilliseconds() - beforeFirst;
+    for (auto _ : state) {
+        runToTheEnd();
         benchmark::DoNotOptimize(results->Count());
     }
     state.counters["names"] = results->Count();
 }
-BENCHMARK(BM_WindowRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRun)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 class SilentControls final : public velorin::GenerationControls {
 public:
     velorin::NameSettings CurrentSettings() override { return {}; }
     void ListName(const velorin::ListedName& name) override { benchmark::DoNotOptimize(name.score); }
     bool StopRequested() override { return false; }
-    void ProcessPendingEvents(int) override {}
 };
 
 void BM_EngineRun(benchmark::State& state, velorin::BirthDate birthDate) {
@@ -61,14 +84,32 @@ void BM_EngineRun(benchmark::State& state, velorin::BirthDate birthDate) {
         return;
     }
     SilentControls controls;
-    for (auto _ : state) benchmark::DoNotOptimize(velorin::GenerateNames(start.run, controls).namesMade);
+    int listed = 0;
+    for (auto _ : state) {
+        listed = velorin::GenerateNames(start.run, controls).namesListed;
+        benchmark::DoNotOptimize(listed);
+    }
+    state.counters["names"] = listed;
 }
 // 丙申 壬辰 丁亥 癸卯
-BENCHMARK_CAPTURE(BM_EngineRun, lacks_none, velorin::kDefaultBirthDate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineRun, lacks_none, velorin::kDefaultBirthDate)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 // 庚子 辛巳 乙亥 辛巳
-BENCHMARK_CAPTURE(BM_EngineRun, lacks_earth, velorin::BirthDate{2020, 6, 1, 10, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EngineRun, lacks_earth, velorin::BirthDate{2020, 6, 1, 10, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 
-VELORIN_OFFSCREEN_BENCHMARK_MAIN((velorin::bench::Targets{.speeds = {{"BM_EngineRun/lacks_none", "BM_WindowRun", 1}},
-                                                          .costs = {}}))
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A fresh user folder: the user's remembered inputs neither change the
+    // window's run nor are changed by it.
+    QTemporaryDir userData;
+    qputenv("XDG_CONFIG_HOME", (userData.path() + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (userData.path() + "/data").toUtf8());
+    QApplication application(argc, argv);
+    return velorin::bench::RunBenchmarks(argc, argv, {.speeds = {}, .costs = {}}, {},
+                                         {{"BM_WindowRun/process_time", "BM_EngineRun/lacks_none/process_time", 3, 20}});
+}

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -33,6 +34,7 @@
 
 #include "app/ApplicationIdentity.h"
 #include "ui/Desktop.h"
+#include "ui/GenerationPage.h"
 #include "ui/MainWindow.h"
 #include "ui/NameList.h"
 #include "ui/QtTranslations.h"
@@ -85,6 +87,15 @@ Control* Find(QWidget& window, const char* name) {
     return window.findChild<Control*>(QString::fromUtf8(name));
 }
 
+// Clicks the start button and waits until the run it started has ended.
+void RunToTheEnd(QWidget& window) {
+    auto* page = window.findChild<velorin::ui::GenerationPage*>();
+    QEventLoop untilTheEnd;
+    QObject::connect(page, &velorin::ui::GenerationPage::runEnded, &untilTheEnd, &QEventLoop::quit);
+    Find<QPushButton>(window, "按钮1")->click();
+    if (page->Running()) untilTheEnd.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +143,7 @@ int main(int argc, char** argv) {
     savePage(0, "first-start-window.png");
 
     Find<QComboBox>(window, "组合框_名字来源")->setCurrentText("精选名字");
-    Find<QPushButton>(window, "按钮1")->click();
+    RunToTheEnd(window);
     savePage(0, "main-window.png");
 
     auto* candidates = Find<velorin::ui::NameList>(window, "列表框1");

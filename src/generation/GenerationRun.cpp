@@ -359,62 +359,71 @@ bool KeepsName(const PreparedRun& run, std::string_view givenName) {
     return !(run.avoidAmiss && SoundsAmiss(run.surname, givenName));
 }
 
-namespace {
+struct RunInProgress::Drawing {
+    explicit Drawing(const PreparedRun& run)
+        : random(run.seed), drawer(run), listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit))) {}
 
-GenerationOutcome RunUntilItEnds(const PreparedRun& run, GenerationControls& controls, GenerationOutcome& outcome) {
-    RandomSource random(run.seed);
-    PickDrawer drawer(run);
-    ListedNames listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
+    RandomSource random;
+    PickDrawer drawer;
+    ListedNames listed;
     int consecutiveRepeats = 0;
-    std::string fullName;
-    while (outcome.namesMade < run.nameLimit) {
+    std::string fullName;  // reused from name to name
+};
+
+RunInProgress::RunInProgress(const PreparedRun& run) : run_(run) {}
+
+RunInProgress::~RunInProgress() = default;
+
+std::optional<GenerationEnd> RunInProgress::MakeNames(GenerationControls& controls, int names) {
+    if (ended_) return ended_;
+    try {
+        if (!drawing_) drawing_ = std::make_unique<Drawing>(run_);
+        ended_ = MakeNamesWith(*drawing_, controls, names);
+    } catch (const std::bad_alloc&) {
+        ended_ = GenerationEnd::OutOfMemory;
+    }
+    if (ended_) outcome_.ended = *ended_;
+    return ended_;
+}
+
+std::optional<GenerationEnd> RunInProgress::MakeNamesWith(Drawing& drawing, GenerationControls& controls, int names) {
+    for (int made = 0; made < names && outcome_.namesMade < run_.nameLimit; ++made) {
         const NameSettings settings = controls.CurrentSettings();
-        const std::optional<Picks> picks = drawer.Draw(random, GivenCount(settings), FixedPositionOf(run, settings));
-        ++outcome.namesMade;
+        const std::optional<Picks> picks =
+            drawing.drawer.Draw(drawing.random, GivenCount(settings), FixedPositionOf(run_, settings));
+        ++outcome_.namesMade;
         // A name no sourced pair fits, and one left out for its sound, lists
         // nothing, like a repeat.
         bool kept = false;
         int score = 0;
         std::string_view given;
         if (picks) {
-            score = ComposeAndScoreName(run, settings, *picks, fullName).score;
-            given = std::string_view(fullName).substr(run.surname.size());
-            kept = KeepsName(run, given);
+            score = ComposeAndScoreName(run_, settings, *picks, drawing.fullName).score;
+            given = std::string_view(drawing.fullName).substr(run_.surname.size());
+            kept = KeepsName(run_, given);
         }
 
-        if (kept && listed.Add(fullName)) {
-            consecutiveRepeats = 0;
-            ++outcome.namesListed;
+        if (kept && drawing.listed.Add(drawing.fullName)) {
+            drawing.consecutiveRepeats = 0;
+            ++outcome_.namesListed;
             ListedName listedName;
-            listedName.origin = OriginOf(run, settings, given);
+            listedName.origin = OriginOf(run_, settings, given);
             listedName.score = score;
             listedName.candidate = settings.candidatesTicked && score >= settings.threshold;
             controls.ListName(listedName);
-        } else if (++consecutiveRepeats > kRepeatLimit) {
-            outcome.ended = GenerationEnd::Repeats;
-            return outcome;
+        } else if (++drawing.consecutiveRepeats > kRepeatLimit) {
+            return GenerationEnd::Repeats;
         }
-        if (controls.StopRequested()) {
-            outcome.ended = GenerationEnd::Stopped;
-            return outcome;
-        }
-        controls.ProcessPendingEvents(outcome.namesListed);
+        if (controls.StopRequested()) return GenerationEnd::Stopped;
     }
-    outcome.ended = GenerationEnd::Limit;
-    return outcome;
+    if (outcome_.namesMade >= run_.nameLimit) return GenerationEnd::Limit;
+    return std::nullopt;
 }
 
-}  // namespace
-
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls) {
-    GenerationOutcome outcome;
-    try {
-        return RunUntilItEnds(run, controls, outcome);
-    } catch (const std::bad_alloc&) {
-        // The names listed so far stay listed.
-        outcome.ended = GenerationEnd::OutOfMemory;
-        return outcome;
-    }
+    RunInProgress progress(run);
+    while (!progress.MakeNames(controls, 1)) controls.ProcessPendingEvents(progress.Outcome().namesListed);
+    return progress.Outcome();
 }
 
 }  // namespace velorin

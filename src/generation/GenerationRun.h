@@ -7,11 +7,12 @@
 //
 // The run is in two steps so that the window can act between them:
 // StartGeneration does the checks and preparations of a click on the start
-// button; GenerateNames is the loop. The loop reads the inputs the user may
-// change during a run through GenerationControls before every name, so a
-// change takes effect from the next name.
+// button; GenerateNames is the loop, and RunInProgress the same loop a batch
+// of names at a time. The loop reads the inputs the user may change during a
+// run through GenerationControls before every name.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -140,9 +141,9 @@ public:
     virtual void ListName(const ListedName& name) = 0;
     // Asked after every name; true ends the run after that name.
     virtual bool StopRequested() = 0;
-    // After every name that did not end the run: show progress and let the
-    // window handle its pending events.
-    virtual void ProcessPendingEvents(int namesListed) = 0;
+    // In GenerateNames, after every name that did not end the run: show
+    // progress and handle pending events. RunInProgress leaves this to its caller.
+    virtual void ProcessPendingEvents(int /*namesListed*/) {}
 };
 
 // The given-name count of the settings, 1..3.
@@ -197,5 +198,33 @@ bool KeepsName(const PreparedRun& run, std::string_view givenName);
 
 // Memory that runs out during the run ends it (GenerationEnd::OutOfMemory).
 GenerationOutcome GenerateNames(const PreparedRun& run, GenerationControls& controls);
+
+// A run made a batch of names at a time, so that a window can list each
+// batch at once and handle its events between batches. It makes the same
+// names as GenerateNames. `run` must outlive it.
+class RunInProgress {
+public:
+    explicit RunInProgress(const PreparedRun& run);
+    ~RunInProgress();
+    RunInProgress(const RunInProgress&) = delete;
+    RunInProgress& operator=(const RunInProgress&) = delete;
+
+    // Makes up to `names` more names; how the run ended, once it has (memory
+    // that runs out ends it too, the names listed so far staying listed).
+    std::optional<GenerationEnd> MakeNames(GenerationControls& controls, int names);
+    const GenerationOutcome& Outcome() const { return outcome_; }
+
+private:
+    struct Drawing;  // what the loop keeps from name to name
+
+    // Makes names as MakeNames does; the end, when the run ended.
+    std::optional<GenerationEnd> MakeNamesWith(Drawing& drawing, GenerationControls& controls, int names);
+
+    const PreparedRun& run_;
+    // Made by the first batch, so that memory running out while it is made ends the run.
+    std::unique_ptr<Drawing> drawing_;
+    GenerationOutcome outcome_;
+    std::optional<GenerationEnd> ended_;
+};
 
 }  // namespace velorin

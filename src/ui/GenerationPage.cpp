@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +26,11 @@
 namespace velorin::ui {
 
 namespace {
+
+// The names a run makes between two turns of the window's event loop: enough
+// that listing them and laying the lists out costs little beside making
+// them, few enough that the window answers a click at once.
+constexpr int kNamesPerBatch = 1000;
 
 // Rows the rank button lists: the best of every name the pool makes, at most
 // two of them sharing a given-name character, so that they show many ideas.
@@ -170,6 +176,9 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
     page->addLayout(lists, 1);
     page->addLayout(notes);
 
+    batchTimer_ = new QTimer(this);
+    connect(batchTimer_, &QTimer::timeout, this, &GenerationPage::MakeBatch);
+
     connect(start_, &QPushButton::clicked, this, &GenerationPage::RunGeneration);
     connect(rank_, &QPushButton::clicked, this, &GenerationPage::RankAll);
     connect(stop_, &QPushButton::clicked, this, &GenerationPage::Stop);
@@ -185,8 +194,6 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
 }
 
 std::string GenerationPage::Sex() const { return sex_->currentText().toStdString(); }
-
-bool GenerationPage::Running() const { return !start_->isEnabled(); }
 
 QWidget* GenerationPage::BuildSideButtons() {
     auto* column = new QWidget;
@@ -239,33 +246,67 @@ std::optional<PreparedRun> GenerationPage::PrepareRun() {
 }
 
 void GenerationPage::RunGeneration() {
-    // Stop enables the start button before the run has ended: a click on it
-    // handled among the events of the run's last name would start a run
-    // inside the one that is ending.
-    if (runDrawing_) return;
-    const std::optional<PreparedRun> run = PrepareRun();
+    // Enter in a box during a run does not start another.
+    if (running_) return;
+    std::optional<PreparedRun> run = PrepareRun();
     if (!run) return;
-    // The disabled start button is the run's only running flag.
+    running_ = std::make_unique<RunGoingOn>(std::move(*run));
     start_->setEnabled(false);
     stop_->setEnabled(true);
-    progress_->setRange(0, run->nameLimit);
+    progress_->setRange(0, running_->run.nameLimit);
     ShowProgress(0);
-    runDrawing_.emplace(std::initializer_list<QWidget*>{results_, candidates_, progress_});
-    const GenerationOutcome outcome = GenerateNames(*run, *this);
+    batchTimer_->start(0);
+}
+
+void GenerationPage::MakeBatch() {
+    // Inputs changed during the run count from the next batch.
+    batchSettings_ = ReadSettings();
+    const std::optional<GenerationEnd> end = running_->progress.MakeNames(*this, kNamesPerBatch);
+    ListBatch();
+    if (end)
+        EndRun(*end);
+    else
+        ShowProgress(running_->progress.Outcome().namesListed);
+}
+
+void GenerationPage::ListBatch() {
+    std::vector<NameList::Row> rows, candidates;
+    rows.reserve(batch_.size());
+    for (ListedName& name : batch_) {
+        const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
+        // A name already among the candidates, from this run or an earlier one, is listed once.
+        if (name.candidate && !candidates_->HasName(name.origin.FullName()))
+            candidates.push_back({caption, name.origin, runSex_});
+        rows.push_back({caption, std::move(name.origin), runSex_});
+    }
+    batch_.clear();
+    results_->AddNames(std::move(rows));
+    candidates_->AddNames(std::move(candidates));
+    // The newest row in view; scrolling to the bottom also brings the list's
+    // extent up to date first, which scrolling to the row would not.
+    results_->scrollToBottom();
+}
+
+void GenerationPage::EndRun(GenerationEnd end) {
+    batchTimer_->stop();
+    GenerationOutcome outcome = running_->progress.Outcome();
+    outcome.ended = end;
+    const NamePool pool = running_->run.pool;
+    running_.reset();
     progress_->setValue(outcome.namesListed);
-    progress_->setFormat(FromUtf8(EndText(outcome, run->pool)));
-    runDrawing_.reset();
+    progress_->setFormat(FromUtf8(EndText(outcome, pool)));
     start_->setEnabled(true);
     stop_->setEnabled(false);
-    if (outcome.ended == GenerationEnd::OutOfMemory)
-        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, run->pool)), MessageIcon::Critical,
+    if (end == GenerationEnd::OutOfMemory)
+        desktop_.ShowMessage(this, FromUtf8(EndText(outcome, pool)), MessageIcon::Critical,
                              QStringLiteral("生成已停止"));
+    emit runEnded();
 }
 
 void GenerationPage::RankAll() {
     // Ranking takes milliseconds and lists at once; during a run it waits.
-    if (runDrawing_) return;
-    const NameSettings settings = CurrentSettings();
+    if (running_) return;
+    const NameSettings settings = ReadSettings();
     const std::optional<PreparedRun> run = PrepareRun();
     if (!run) return;
     const std::optional<std::size_t> names = RankedNameCount(*run, settings);
@@ -282,8 +323,12 @@ void GenerationPage::RankAll() {
 }
 
 void GenerationPage::ShowProgress(int namesListed) {
+    // A progress bar given a new value draws itself at once; during a run it
+    // is drawn with the lists when the window next draws.
+    progress_->setUpdatesEnabled(false);
     progress_->setValue(namesListed);
     progress_->setFormat(FromUtf8(ProgressText(namesListed)));
+    progress_->setUpdatesEnabled(true);
 }
 
 BirthDateTexts GenerationPage::BirthDate() const { return birthDate_->Texts(); }
@@ -305,7 +350,7 @@ GenerationRequest GenerationPage::ReadRequest() const {
     return request;
 }
 
-NameSettings GenerationPage::CurrentSettings() {
+NameSettings GenerationPage::ReadSettings() const {
     NameSettings settings;
     settings.givenCount = NumberIn(givenLength_);
     settings.fixedCharacterTicked = fixedTicked_->isChecked();
@@ -315,27 +360,8 @@ NameSettings GenerationPage::CurrentSettings() {
     return settings;
 }
 
-void GenerationPage::ListName(const ListedName& name) {
-    const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
-    results_->AddName(caption, name.origin, runSex_);
-    // The new row is the last; scrolling to the bottom also brings the list's
-    // extent up to date first, which scrolling to the row would not.
-    results_->scrollToBottom();
-    // A name already among the candidates, from this run or an earlier one, is listed once.
-    if (name.candidate && !candidates_->HasName(name.origin.FullName())) candidates_->AddName(caption, name.origin, runSex_);
-}
-
-// Stop enables the start button; the run ends when it finds it enabled.
-bool GenerationPage::StopRequested() { return start_->isEnabled(); }
-
-void GenerationPage::ProcessPendingEvents(int namesListed) {
-    ShowProgress(namesListed);
-    runDrawing_->ProcessEvents();
-}
-
 void GenerationPage::Stop() {
-    start_->setEnabled(true);
-    stop_->setEnabled(false);
+    if (running_) EndRun(GenerationEnd::Stopped);
 }
 
 void GenerationPage::CopyCandidates() {

@@ -3,18 +3,19 @@
 // candidate lists, the candidate buttons and the side buttons that open
 // reference pages on the web.
 //
-// A run happens inside the click on the start button, on the window's one
-// thread: after every name the page lets the window handle its pending
-// events, so the user can stop the run, change inputs or double-click rows
-// while it goes on.
+// A run goes on after the click on the start button, on the window's one
+// thread, a batch of names each time a timer fires: each batch is listed at
+// once and the window handles its events between batches, so the user can
+// stop the run, change inputs or double-click rows while it goes on.
 #include <QWidget>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "generation/GenerationRun.h"
 #include "ui/DateBoxes.h"
 #include "ui/EvaluationEntries.h"
-#include "ui/RepaintLimiter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 namespace velorin::ui {
 
@@ -43,15 +45,31 @@ public:
     // window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
     std::string Sex() const;
-    bool Running() const;
-    // Stops a run, as the stop button does.
+    bool Running() const { return running_ != nullptr; }
+    // Stops a run at once, as the stop button does.
     void StopRun() { Stop(); }
     // What the latest run skipped of its library; the window shows it beside
     // the progress.
     QLabel* LibraryNotice() const { return libraryNotice_; }
 
+signals:
+    // A run has ended and the page shows how.
+    void runEnded();
+
 private:
+    // A run going on: what it was started with and how far it got.
+    struct RunGoingOn {
+        explicit RunGoingOn(PreparedRun prepared) : run(std::move(prepared)), progress(run) {}
+        PreparedRun run;
+        RunInProgress progress;
+    };
+
     void RunGeneration();
+    // Makes and lists the next batch of names of the run going on.
+    void MakeBatch();
+    // Lists the names of the batch just made, each list laid out once.
+    void ListBatch();
+    void EndRun(GenerationEnd end);
     void RankAll();
     // The checks and preparations of a click on the start or rank button,
     // with their messages shown; nothing when the click ends there.
@@ -63,15 +81,20 @@ private:
     // Opens the page in the browser, or shows its address when none opens.
     void OpenWebPage(const QUrl& address);
 
-    NameSettings CurrentSettings() override;
-    void ListName(const ListedName& name) override;
-    bool StopRequested() override;
-    void ProcessPendingEvents(int namesListed) override;
+    // The inputs as the boxes show them.
+    NameSettings ReadSettings() const;
+    NameSettings CurrentSettings() override { return batchSettings_; }
+    void ListName(const ListedName& name) override { batch_.push_back(name); }
+    // A stop ends the run between batches, when the page hears of it.
+    bool StopRequested() override { return false; }
     void ShowProgress(int namesListed);
 
     SharedState& state_;
     Desktop& desktop_;
-    std::optional<RepaintLimiter> runDrawing_;
+    std::unique_ptr<RunGoingOn> running_;  // none between runs
+    QTimer* batchTimer_;                // fires while a run goes on
+    NameSettings batchSettings_;        // the inputs when the batch began
+    std::vector<ListedName> batch_;     // made, not yet listed
     // The sex of the latest run, which its rows were made for.
     std::string runSex_;
     QLineEdit* surname_;

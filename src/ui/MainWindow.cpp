@@ -123,9 +123,7 @@ MainWindow::MainWindow(SharedState& state, Desktop& desktop, QWidget* parent, co
 
     // Esc stops a run from anywhere in the window.
     auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stop, &QShortcut::activated, this, [this] {
-        if (generationPage_->Running()) generationPage_->StopRun();
-    });
+    connect(stop, &QShortcut::activated, generationPage_, &GenerationPage::StopRun);
 
     setMinimumSize(kMinimumWindowSize);
     resize(kFirstStartSize);
@@ -148,17 +146,32 @@ void MainWindow::OpenFavourites(const QString& path) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A run does not go on behind a closed window.
+    generationPage_->StopRun();
     SaveWindowSettings(*this, *generationPage_, pages_->currentIndex());
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitToolbar();
+}
+
+void MainWindow::FitToolbar() {
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The toolbar's hint is the height of all its buttons in a column.
+    const int room = height() - statusBar()->sizeHint().height();
+    if (toolbar_->sizeHint().height() > room) toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+}
+
 void MainWindow::BuildToolbar() {
-    auto* toolbar = new QToolBar;
+    auto* toolbar = toolbar_ = new QToolBar;
     toolbar->setObjectName("工具条1");
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // Small enough that all nine buttons stand in the window's smallest height.
+    // Small enough that every button stands in the first-start height with
+    // its caption under its picture.
     toolbar->setIconSize({24, 24});
     toolbarButtons_ = new QActionGroup(toolbar);
     toolbarButtons_->setExclusive(true);

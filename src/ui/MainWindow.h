@@ -14,6 +14,7 @@
 class QActionGroup;
 class QDialog;
 class QTabWidget;
+class QToolBar;
 
 namespace velorin::ui {
 
@@ -34,9 +35,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildToolbar();
+    // Captions under the pictures while every button stands in the window's
+    // height; beside them in a shorter window, so that no button is left
+    // behind the toolbar's "»".
+    void FitToolbar();
     void OnToolbarButton(int index);
     void SelectPage(int page);
     // Puts the focus into the first control of the current page that takes it from Tab.
@@ -56,6 +62,7 @@ private:
 
     SharedState& state_;
     Desktop& desktop_;
+    QToolBar* toolbar_;
     QActionGroup* toolbarButtons_;
     QTabWidget* pages_;
     GenerationPage* generationPage_;

@@ -1,6 +1,7 @@
 #include "ui/NameList.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,34 +35,29 @@ std::optional<int> ScoreOf(const QString& caption) {
 
 // A row whose tooltip tells what its given-name characters mean, one a line,
 // and then what a name of the lexicon means, or the line a name taken from
-// the classics stands in. The text is made when the
-// tooltip is asked for, not for each of the thousands of rows a run appends.
-// A name that sounds exactly like a listed word is drawn in red, and its
-// tooltip starts with the warning.
+// the classics stands in. A name that sounds exactly like a listed word is
+// drawn in red, and its tooltip starts with the warning. The texts and the
+// sound check are made when a row is drawn or its tooltip asked for, not for
+// each of the thousands of rows a run appends.
 class NameRow : public QTableWidgetItem {
 public:
-    NameRow(const QString& caption, const std::optional<NameOrigin>& origin)
-        : QTableWidgetItem(caption),
-          givenName_(origin ? origin->givenName : std::string()),
-          child_(origin ? origin->child : SuitedSex::Either) {
-        if (!origin) return;
-        classicBook_ = origin->classicBook;
-        homophoneWarning_ = HomophoneWarning(StrongHomophones(origin->surname, origin->givenName));
-        if (!homophoneWarning_.empty()) setForeground(ColourOf(kRed));
+    NameRow(const QString& caption, const std::optional<NameOrigin>& origin) : QTableWidgetItem(caption) {
+        if (origin) made_ = Made{origin->surname, origin->givenName, origin->child, origin->classicBook};
     }
 
     QVariant data(int role) const override {
-        if (role != Qt::ToolTipRole) return QTableWidgetItem::data(role);
+        if (role == Qt::ForegroundRole && !HomophoneWarningText().empty()) return QBrush(ColourOf(kRed));
+        if (role != Qt::ToolTipRole || !made_) return QTableWidgetItem::data(role);
         QStringList lines;
-        if (!homophoneWarning_.empty()) lines << QString::fromStdString(homophoneWarning_);
-        const std::vector<std::string> characters = SplitCharacters(givenName_);
+        if (!HomophoneWarningText().empty()) lines << QString::fromStdString(HomophoneWarningText());
+        const std::vector<std::string> characters = SplitCharacters(made_->givenName);
         if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
-        if (const LexiconName* entry = CarriedNameLexicon().FindFor(givenName_, child_)) {
+        if (const LexiconName* entry = CarriedNameLexicon().FindFor(made_->givenName, made_->child)) {
             lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
         }
-        if (classicBook_) {
-            std::vector<ClassicalSource> sources = GivenNameSources(givenName_);
-            QuoteTakenLineFirst(sources, givenName_, *classicBook_);
+        if (made_->classicBook) {
+            std::vector<ClassicalSource> sources = GivenNameSources(made_->givenName);
+            QuoteTakenLineFirst(sources, made_->givenName, *made_->classicBook);
             if (!sources.empty())
                 lines << QStringLiteral("出处：") + QString::fromStdString(SourceText(sources.front()));
         }
@@ -70,10 +66,20 @@ public:
     }
 
 private:
-    std::string givenName_;
-    SuitedSex child_;
-    std::optional<std::string> classicBook_;  // for a name taken from the classics
-    std::string homophoneWarning_;  // empty for a name without a strong match
+    // Empty for a name without a strong match, and for a row without a name.
+    const std::string& HomophoneWarningText() const {
+        if (!homophoneWarning_)
+            homophoneWarning_ = made_ ? HomophoneWarning(StrongHomophones(made_->surname, made_->givenName)) : "";
+        return *homophoneWarning_;
+    }
+
+    struct Made {
+        std::string surname, givenName;
+        SuitedSex child;
+        std::optional<std::string> classicBook;  // for a name taken from the classics
+    };
+    std::optional<Made> made_;  // none for a row without a name
+    mutable std::optional<std::string> homophoneWarning_;  // found when first asked for
 };
 
 }  // namespace
@@ -110,18 +116,26 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void NameList::AddNames(std::vector<Row> rows) {
+    if (rows.empty()) return;
+    const int first = rowCount();
+    for (Row& row : rows) {
+        if (row.origin) names_.insert(row.origin->FullName());
+        origins_.push_back(std::move(row.origin));
+        sexes_.push_back(std::move(row.sex));
+    }
+    const std::size_t firstOrigin = origins_.size() - rows.size();
+    setRowCount(first + static_cast<int>(rows.size()));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        auto* cell = new NameRow(rows[index].caption, origins_[firstOrigin + index]);
+        cell->setData(kMadeRole, static_cast<int>(firstOrigin + index));
+        setItem(first + static_cast<int>(index), 0, cell);
+    }
+}
+
 int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin, std::string sex) {
-    // The origin is in place before the row, so that whoever hears of the
-    // new row finds it complete.
-    if (origin) names_.insert(QString::fromStdString(origin->FullName()));
-    origins_.push_back(std::move(origin));
-    sexes_.push_back(std::move(sex));
-    const int row = rowCount();
-    insertRow(row);
-    auto* cell = new NameRow(caption, origins_.back());
-    cell->setData(kMadeRole, static_cast<int>(origins_.size() - 1));
-    setItem(row, 0, cell);
-    return row;
+    AddNames({{caption, std::move(origin), std::move(sex)}});
+    return rowCount() - 1;
 }
 
 void NameList::Clear() {
@@ -134,7 +148,7 @@ void NameList::Clear() {
     horizontalHeader()->setSortIndicatorShown(false);
 }
 
-bool NameList::HasName(const std::string& fullName) const { return names_.contains(QString::fromStdString(fullName)); }
+bool NameList::HasName(const std::string& fullName) const { return names_.contains(fullName); }
 
 void NameList::SortByScore(bool byScore) {
     sortedByScore_ = byScore;

@@ -10,12 +10,12 @@
 // brings back the order they were made in; either shows the top of the list. Enter on a row opens it like a
 // double-click; Tab leaves the list. Its context menu keeps a row among the
 // favourites (Ctrl+D) and exports the list as a CSV file.
-#include <QSet>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "numerology/NameOrigin.h"
@@ -27,7 +27,16 @@ class NameList : public QTableWidget {
 public:
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
-    // The new row's index. `sex` is the one the name was made for ("男", "女").
+    // A row to add: its caption, how its name was made, and the sex it was
+    // made for ("男", "女"; empty when not given).
+    struct Row {
+        QString caption;
+        std::optional<NameOrigin> origin;
+        std::string sex;
+    };
+    // Appends the rows as one insertion, so that the list lays itself out once for them all.
+    void AddNames(std::vector<Row> rows);
+    // The new row's index.
     int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt, std::string sex = {});
     void Clear();
     int Count() const { return rowCount(); }
@@ -68,7 +77,7 @@ private:
     // when the rows are sorted.
     std::vector<std::optional<NameOrigin>> origins_;
     std::vector<std::string> sexes_;  // beside origins_
-    QSet<QString> names_;  // the full names of the rows
+    std::unordered_set<std::string> names_;  // the full names of the rows
     bool sortedByScore_ = false;
 };
 

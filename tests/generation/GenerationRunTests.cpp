@@ -465,6 +465,45 @@ TEST(GenerationRun, TheSameSeedMakesTheSameNames) {
     EXPECT_NE(first.Givens(), other.Givens());
 }
 
+// A run made in batches of any size makes the names of one loop, in the same
+// order, and ends the same way; once ended it makes nothing more.
+TEST(GenerationRun, BatchesMakeTheNamesOfOneLoop) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> library;
+        int givenCount;
+        GenerationEnd ended;
+    };
+    const Case cases[] = {{"up to the limit", kCommon, 2, GenerationEnd::Limit},
+                          {"until the repeats", {"浩", "然"}, 1, GenerationEnd::Repeats}};
+    auto fullNames = [](const RecordingControls& controls) {
+        std::vector<std::string> names;
+        for (const auto& name : controls.listed) names.push_back(name.fullName);
+        return names;
+    };
+    for (const Case& c : cases) {
+        const PreparedRun run = FixtureRun(c.library, 1000);
+        RecordingControls whole;
+        whole.settings.givenCount = c.givenCount;
+        const GenerationOutcome expected = GenerateNames(run, whole);
+        ASSERT_EQ(expected.ended, c.ended) << c.what;
+        for (const int batch : {1, 7, 150, 5000}) {
+            RunInProgress progress(run);
+            RecordingControls batched;
+            batched.settings.givenCount = c.givenCount;
+            std::optional<GenerationEnd> end;
+            do end = progress.MakeNames(batched, batch);
+            while (!end);
+            EXPECT_EQ(end, c.ended) << c.what << " " << batch;
+            EXPECT_EQ(fullNames(batched), fullNames(whole)) << c.what << " " << batch;
+            EXPECT_EQ(progress.Outcome().namesMade, expected.namesMade) << c.what << " " << batch;
+            EXPECT_EQ(progress.Outcome().namesListed, expected.namesListed) << c.what << " " << batch;
+            EXPECT_EQ(progress.MakeNames(batched, batch), end);
+            EXPECT_EQ(batched.listed.size(), whole.listed.size());
+        }
+    }
+}
+
 TEST(GenerationRun, DrawsFromEveryEntryOfALargeLibrary) {
     // 40,000 entries: one character of the tables each, then two.
     std::vector<std::string> entries;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -43,16 +44,25 @@ struct GenerationHarness : MainWindowHarness {
 
     void Select(const char* comboName, const QString& text) { Find<QComboBox>(comboName)->setCurrentText(text); }
     void Type(const char* editName, const QString& text) { Find<QLineEdit>(editName)->setText(text); }
-    void Start() { Find<QPushButton>("按钮1")->click(); }
+    void Start() { RunToTheEnd(); }
     QStringList Rows(const char* listName) { return Find<NameList>(listName)->Captions(); }
     bool Idle() { return Find<QPushButton>("按钮1")->isEnabled() && !Find<QPushButton>("按钮2")->isEnabled(); }
     // The names made so far, as the progress bar under the pages shows them.
     QString ProgressShown() { return Find<QProgressBar>("进度条_生成")->text(); }
-    // Runs `act` with the number of the row just added to the result list.
-    void WhenListed(std::function<void(int row)> act) {
+    // Runs `act` with the number of the first row of each batch of rows
+    // added to the result list.
+    void WhenListed(std::function<void(int first)> act) {
         auto* results = Find<NameList>("超级列表框1");
         QObject::connect(results->model(), &QAbstractItemModel::rowsInserted,
                          [act](const QModelIndex&, int first, int) { act(first); });
+    }
+    // What the user does once the batch being listed is shown: it waits
+    // among the window's pending events.
+    void ThenDo(std::function<void()> act) { QMetaObject::invokeMethod(&window, act, Qt::QueuedConnection); }
+    // A run of three-character names from many entries: it goes on for many batches.
+    void LongRunLibrary() {
+        WriteLibrary("zm.fne", manyEntries);
+        Select("组合框_个数", "3");
     }
 
     QTemporaryDir folder;
@@ -69,8 +79,11 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
     Select("组合框_个数", "1");
     auto* results = Find<NameList>("超级列表框1");
     results->AddName("李四[70分]");  // left from an earlier run
+    // The rows stay girls' names when the box changes during the run.
+    WhenListed([&](int first) {
+        if (first == 0) ThenDo([&] { Select("组合框_性别", "男"); });
+    });
     Start();
-    Select("组合框_性别", "男");  // the rows stay girls' names
 
     ASSERT_EQ(results->Count(), 3);  // the three names, then only repeats until the run gives up
     QStringList givenNames;
@@ -96,17 +109,18 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
     EXPECT_EQ(ProgressShown(), "字库组合已用尽，共生成 3 个名字");
 }
 
-TEST_F(GenerationWindowTest, ProgressCountsTheListedNames) {
+TEST_F(GenerationWindowTest, ProgressCountsTheListedNamesAfterEachBatch) {
     EXPECT_EQ(ProgressShown(), "已生成名字：0");
-    WriteLibrary("zm.fne", manyEntries);
-    QStringList shown;
-    WhenListed([&](int row) {
+    LongRunLibrary();
+    QStringList shown, listedBefore;
+    WhenListed([&](int first) {
         shown << ProgressShown();
-        if (row == 2) Find<QPushButton>("按钮2")->click();
+        listedBefore << QString("已生成名字：%1").arg(first);
     });
     Start();
-    EXPECT_EQ(shown, (QStringList{"已生成名字：0", "已生成名字：1", "已生成名字：2"}));
-    EXPECT_EQ(ProgressShown(), "已生成名字：3");
+    EXPECT_GT(shown.size(), 2);
+    EXPECT_EQ(shown, listedBefore);
+    EXPECT_EQ(ProgressShown(), QString("已生成名字：%1").arg(Find<NameList>("超级列表框1")->Count()));
 }
 
 TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
@@ -154,18 +168,61 @@ TEST_F(GenerationWindowTest, ANameAlreadyAmongTheCandidatesIsNotAddedAgain) {
     EXPECT_EQ(Rows("列表框1"), firstRun);
 }
 
-TEST_F(GenerationWindowTest, EscStopsARunFromAnywhereInTheWindow) {
-    WriteLibrary("zm.fne", manyEntries);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    Find<QLineEdit>("编辑框_姓")->setFocus();
-    WhenListed([&](int row) {
-        if (row == 2) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    });
-    Start();
-    EXPECT_TRUE(Idle());
-    EXPECT_LT(Find<NameList>("超级列表框1")->Count(), 10);
+// The stop button, Esc from any box, and closing the window each end a run
+// before its next batch; the names listed stay.
+TEST_F(GenerationWindowTest, StopEscAndClosingEndARunBeforeItsNextBatch) {
+    struct Case {
+        const char* what;
+        std::function<void(GenerationHarness&)> stop;
+    };
+    const Case cases[] = {
+        {"stop button", [](GenerationHarness& t) { t.Find<QPushButton>("按钮2")->click(); }},
+        {"Esc", [](GenerationHarness&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"closing", [](GenerationHarness& t) { t.window.close(); }},
+    };
+    for (const Case& c : cases) {
+        GenerationHarness t;
+        t.WriteLibrary("zm.fne", t.manyEntries);
+        t.Select("组合框_个数", "3");
+        t.window.show();
+        t.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t.window)) << c.what;
+        t.Find<QLineEdit>("编辑框_姓")->setFocus();
+        int batches = 0;
+        int listedByTheFirst = 0;
+        t.WhenListed([&](int) {
+            if (++batches > 1) return;
+            listedByTheFirst = t.Find<NameList>("超级列表框1")->Count();
+            t.ThenDo([&] { c.stop(t); });
+        });
+        t.RunToTheEnd();
+        EXPECT_EQ(batches, 1) << c.what;
+        EXPECT_GT(listedByTheFirst, 0) << c.what;
+        EXPECT_EQ(t.Find<NameList>("超级列表框1")->Count(), listedByTheFirst) << c.what;
+        EXPECT_EQ(t.ProgressShown(), QString("已生成名字：%1").arg(listedByTheFirst)) << c.what;
+        EXPECT_TRUE(t.Idle()) << c.what;
+    }
+}
+
+// A window destroyed during a run takes the run with it.
+TEST_F(GenerationWindowTest, WindowDestroyedDuringARunLeavesNothingBehind) {
+    LongRunLibrary();
+    auto* other = new MainWindow(state, desktop);
+    other->findChild<QComboBox*>("组合框_个数")->setCurrentText("3");
+    other->findChild<QPushButton*>("按钮1")->click();
+    auto* page = other->findChild<GenerationPage*>();
+    ASSERT_TRUE(page->Running());
+    bool ended = false;
+    QObject::connect(page, &GenerationPage::runEnded, [&ended] { ended = true; });
+    QObject::connect(other->findChild<NameList*>("超级列表框1")->model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int) {
+                         if (first == 0) ThenDo([other] { delete other; });
+                     });
+    QPointer<MainWindow> watched(other);
+    QTRY_VERIFY(watched.isNull());
+    // The window's timer went with it: nothing more is made or listed.
+    QTest::qWait(20);
+    EXPECT_FALSE(ended);
 }
 
 TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
@@ -207,57 +264,61 @@ TEST_F(GenerationWindowTest, NewestNameIsInView) {
     EXPECT_TRUE(results->viewport()->rect().contains(newest));
 }
 
-TEST_F(GenerationWindowTest, StopHandledBetweenNamesEndsTheRunAfterTheNextName) {
-    WriteLibrary("zm.fne", manyEntries);
-    auto* stop = Find<QPushButton>("按钮2");
-    bool runningWhileListing = true;
-    int listedWhenStopped = -1;
-    WhenListed([&](int row) {
-        runningWhileListing &=
-            listedWhenStopped >= 0 || (!Find<QPushButton>("按钮1")->isEnabled() && stop->isEnabled());
-        if (row != 2) return;
-        // The user's click waits among the pending events while the third
-        // name is made.
-        listedWhenStopped = row + 1;
-        QMetaObject::invokeMethod(stop, &QPushButton::click, Qt::QueuedConnection);
-    });
-    Start();
-    EXPECT_TRUE(runningWhileListing);
-    // One more name was made, listed unless it was a repeat.
-    const int listed = Find<NameList>("超级列表框1")->Count();
-    EXPECT_GE(listed, listedWhenStopped);
-    EXPECT_LE(listed, listedWhenStopped + 1);
-    EXPECT_EQ(ProgressShown(), QString("已生成名字：%1").arg(listed));
-    EXPECT_TRUE(Idle());
-}
-
-TEST_F(GenerationWindowTest, StartClickedRightAfterStopWaitsForTheRunToEnd) {
-    WriteLibrary("zm.fne", manyEntries);
-    auto* start = Find<QPushButton>("按钮1");
-    auto* stop = Find<QPushButton>("按钮2");
+TEST_F(GenerationWindowTest, EnterDuringARunStartsNoOtherRun) {
+    LongRunLibrary();
     int runs = 0;
-    WhenListed([&](int row) {
-        if (row == 0) ++runs;
-        if (row != 2 || runs > 1) return;
-        QMetaObject::invokeMethod(stop, &QPushButton::click, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(start, &QPushButton::click, Qt::QueuedConnection);
+    WhenListed([&](int first) {
+        if (first == 0) ++runs;
+        if (runs == 1 && first == 0) ThenDo([&] { QTest::keyClick(Find<QLineEdit>("编辑框_姓"), Qt::Key_Return); });
     });
     Start();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(Idle());
 }
 
-TEST_F(GenerationWindowTest, InputsChangedDuringARunCountFromTheNextName) {
+TEST_F(GenerationWindowTest, InputsChangedDuringARunCountFromTheNextBatch) {
     WriteLibrary("zm.fne", manyEntries);
-    WhenListed([&](int row) {
-        if (row == 1) Select("组合框_个数", "3");
-        if (row == 3) Find<QPushButton>("按钮2")->click();
+    int secondBatch = -1;
+    WhenListed([&](int first) {
+        if (first == 0) ThenDo([&] { Select("组合框_个数", "3"); });
+        if (first > 0 && secondBatch < 0) {
+            secondBatch = first;
+            ThenDo([&] { Find<QPushButton>("按钮2")->click(); });
+        }
     });
     Start();
     auto* results = Find<NameList>("超级列表框1");
-    ASSERT_EQ(results->Count(), 4);
-    EXPECT_EQ(results->Origin(1)->givenCount, 2);
-    EXPECT_EQ(results->Origin(3)->givenCount, 3);
+    ASSERT_GT(secondBatch, 0);
+    ASSERT_GT(results->Count(), secondBatch);
+    for (int row = 0; row < results->Count(); ++row)
+        EXPECT_EQ(results->Origin(row)->givenCount, row < secondBatch ? 2 : 3) << row;
+}
+
+// A run in the window lists what the engine alone makes: every name a small
+// library allows, each once, with the engine's captions.
+TEST_F(GenerationWindowTest, WindowListsWhatTheEngineMakes) {
+    WriteLibrary("zm.fne", {"浩", "然", "宇", "轩", "子", "涵"});
+    Start();
+
+    struct Collecting : GenerationControls {
+        QSet<QString> captions;
+        NameSettings CurrentSettings() override { return {}; }
+        void ListName(const ListedName& name) override {
+            captions << QString::fromStdString(NameCandidateText(name.origin.FullName(), name.score));
+        }
+        bool StopRequested() override { return false; }
+    } engine;
+    GenerationRequest request;
+    request.surname = "张";
+    request.sex = "男";
+    request.libraryFolders = state.libraryFolders;
+    const GenerationStart start = StartGeneration(request);
+    ASSERT_FALSE(start.message);
+    GenerateNames(start.run, engine);
+
+    const QStringList listed = Rows("超级列表框1");
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), engine.captions);
+    EXPECT_EQ(listed.size(), engine.captions.size());
 }
 
 TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {

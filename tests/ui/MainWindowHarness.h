@@ -2,11 +2,14 @@
 // A main window on the offscreen platform with a recording desktop, and the
 // means to reach its controls by the names of the window's form.
 #include <gtest/gtest.h>
+#include <QEventLoop>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 
 #include "RecordingDesktop.h"
 #include "numerology/NameOrigin.h"
+#include "ui/GenerationPage.h"
 #include "ui/MainWindow.h"
 #include "ui/SharedState.h"
 #include "ui/WindowSettings.h"
@@ -33,6 +36,15 @@ struct MainWindowHarness {
         auto* control = window.findChild<Control*>(QString::fromUtf8(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
+    }
+
+    // Clicks the start button and waits until the run it started has ended.
+    void RunToTheEnd() {
+        auto* page = window.findChild<GenerationPage*>();
+        QEventLoop untilTheEnd;
+        QObject::connect(page, &GenerationPage::runEnded, &untilTheEnd, &QEventLoop::quit);
+        Find<QPushButton>("按钮1")->click();
+        if (page->Running()) untilTheEnd.exec();
     }
 
     FreshUserData freshUserData;

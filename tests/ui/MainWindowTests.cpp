@@ -167,6 +167,8 @@ TEST_F(MainWindowTest, FirstStartShowsEveryNamingControlAndEveryToolbarButton) {
     EXPECT_LE(window.height(), 690);
     EXPECT_EQ(ClippedNamingControls(*Pages()), QStringList());
     EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
+    // The choices of a run from the classics are among the controls checked.
+    for (const char* name : {"组合框_名字来源", "组合框_典籍"}) EXPECT_TRUE(Find<QComboBox>(name)->isVisible()) << name;
 
     // At the smallest size the inputs wrap: nothing goes off to the side.
     EXPECT_LE(window.minimumWidth(), 720);
@@ -176,6 +178,8 @@ TEST_F(MainWindowTest, FirstStartShowsEveryNamingControlAndEveryToolbarButton) {
     auto* area = qobject_cast<QScrollArea*>(Pages()->widget(0));
     ASSERT_NE(area, nullptr);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    // Every toolbar button, 收藏 too, stands in view rather than behind "»".
+    EXPECT_EQ(HiddenToolbarButtons(*Find<QToolBar>("工具条1")), QStringList());
 }
 
 TEST_F(MainWindowTest, EvaluationButtonPutsTheCursorIntoTheSurnameBox) {
@@ -207,16 +211,6 @@ TEST_F(MainWindowTest, ClearEmptiesOnlyTheCandidates) {
     Find<QPushButton>("按钮4")->click();
     EXPECT_EQ(Candidates()->Count(), 0);
     EXPECT_EQ(Results()->Captions(), (QStringList{"张浩然[86分]", "张一[60分]"}));
-}
-
-TEST_F(MainWindowTest, StopEnablesStartAndDisablesItself) {
-    auto* start = Find<QPushButton>("按钮1");
-    auto* stop = Find<QPushButton>("按钮2");
-    start->setEnabled(false);
-    stop->setEnabled(true);
-    stop->click();
-    EXPECT_TRUE(start->isEnabled());
-    EXPECT_FALSE(stop->isEnabled());
 }
 
 TEST_F(MainWindowTest, SideButtonsOpenOneWebPageEach) {
