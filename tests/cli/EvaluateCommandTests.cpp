@@ -2,11 +2,40 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRunner.h"
 #include "lookups/NameLexicon.h"
+
+namespace {
+
+// The text the report of a row of the evaluation tests' golden/ReportNames.tsv
+// was written down with in golden/Reports.txt, its line breaks as a
+// terminal's: each table line is a colour, a blank and the escaped text.
+std::string GoldenReportText(const std::string& row) {
+    std::istringstream golden(ReadAll(std::string(VELORIN_SOURCE_DIR) + "/tests/evaluation/golden/Reports.txt"));
+    std::vector<std::string> table;
+    std::string line;
+    std::getline(golden, line);
+    while (std::getline(golden, line) && line != "# reports") table.push_back(line.substr(line.find(' ') + 1));
+    while (std::getline(golden, line) && line != row) {}
+    std::string text;
+    std::getline(golden, line);
+    std::istringstream numbers(line);
+    for (std::size_t number; numbers >> number;) {
+        const std::string& escaped = table.at(number);
+        for (std::size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\') text += escaped[i];
+            else if (escaped[++i] == 'n') text += '\n';
+            else if (escaped[i] == '\\') text += '\\';
+        }
+    }
+    return text;
+}
+
+}  // namespace
 
 TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     // 张伟: base 59; born 1990-01-01 adds 22; the chart lacks nothing.
@@ -65,6 +94,26 @@ TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
     EXPECT_NE(result.out.find("\n名字五行：火—土\n字义：伟：高大壮美，喻成就非凡\n"), std::string::npos);
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
+TEST(EvaluateCommand, PrintsTheReportTextAsItWasWrittenDown) {
+    struct Case {
+        const char* row;  // of golden/ReportNames.tsv
+        const char* arguments;
+    } cases[] = {
+        {"范\t统\t1990-05-01 08:30\t男\t\t", "--surname 范 --given 统 --birth 1990-05-01T08:30"},
+        {"欧阳\t明\t1900-01-31 00:30\t男\t\t", "--surname 欧阳 --given 明 --birth 1900-01-31T00:30"},
+        {"曾\t浩\t1850-01-01 00:00\t男\t\t", "--surname 曾 --given 浩 --birth 1850-01-01T00:00"},
+        {"钱\t书伟嘉\t1975-07-07 07:07\t男\t2伟\t", "--surname 钱 --given 书伟嘉 --birth 1975-07-07T07:07 --fixed 伟 --position 2"},
+        {"张\t乐囍\t2016-05-05 05:00\t女\t\t", "--surname 张 --given 乐囍 --birth 2016-05-05T05:00"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = GoldenReportText(c.row);
+        ASSERT_FALSE(expected.empty()) << c.row;
+        const CliResult result = RunCli(std::string("evaluate ") + c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, expected) << c.arguments;
+    }
 }
 
 TEST(EvaluateCommand, UserErrorsExitWithAMessage) {
