@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -99,7 +99,7 @@ std::string GoldenText(const std::vector<GoldenName>& names) {
     for (const GoldenName& name : names) {
         reports += name.row + "\n";
         std::string numbersOfReport;
-        for (const ColouredLine& line : BuildEvaluationReport(name.origin).lines) {
+        for (const ColouredLine& line : ReportLinesOf(name.origin)) {
             const std::string entry = ColourText(line.colour) + " " + Escaped(line.text);
             const auto [place, added] = numbers.emplace(entry, table.size());
             if (added) table.push_back(entry);
