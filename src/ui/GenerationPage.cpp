@@ -294,11 +294,10 @@ void GenerationPage::ListBatch() {
     std::vector<NameList::Row> rows, candidates;
     rows.reserve(batch_.size());
     for (ListedName& name : batch_) {
-        const QString caption = FromUtf8(NameCandidateText(name.origin.FullName(), name.score));
         // A name already among the candidates, from this run or an earlier one, is listed once.
         if (name.candidate && !candidates_->HasName(name.origin.FullName()))
-            candidates.push_back({caption, name.origin, runSex_});
-        rows.push_back({caption, std::move(name.origin), runSex_});
+            candidates.push_back({name.origin, name.score, runSex_});
+        rows.push_back({std::move(name.origin), name.score, runSex_});
     }
     batch_.clear();
     results_->AddNames(std::move(rows));
@@ -335,9 +334,10 @@ void GenerationPage::RankAll() {
         desktop_.ShowMessage(this, FromUtf8(kTooManyToRankMessage), MessageIcon::Warning, QStringLiteral("无法排名"));
         return;
     }
-    for (const RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow)) {
-        results_->AddName(FromUtf8(NameCandidateText(name.origin.FullName(), name.score)), name.origin, runSex_);
-    }
+    std::vector<NameList::Row> rows;
+    for (RankedName& name : RankNames(*run, settings, kRankedInWindow, kRankSpreadInWindow))
+        rows.push_back({std::move(name.origin), name.score, runSex_});
+    results_->AddNames(std::move(rows));
     // The best name first.
     results_->scrollToTop();
     progress_->setFormat(FromUtf8(RankedCountText(*names)));
