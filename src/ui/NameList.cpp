@@ -1,5 +1,6 @@
 #include "ui/NameList.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QBrush>
 #include <QEvent>
@@ -7,12 +8,15 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <limits>
+#include <numeric>
+#include <optional>
+#include <unordered_set>
 
 #include "evaluation/CharacterLines.h"
 #include "evaluation/CharacterMeanings.h"
 #include "evaluation/SoundCheck.h"
 #include "evaluation/SoundLines.h"
+#include "generation/GenerationRun.h"
 #include "lookups/NameLexicon.h"
 #include "ui/ColouredText.h"
 
@@ -20,73 +24,147 @@ namespace velorin::ui {
 
 namespace {
 
-// The cell's index into the list's origins: also the order the rows were made in.
-constexpr int kMadeRole = Qt::UserRole;
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The score of a caption "张浩然[86分]"; nothing for a caption without one.
-std::optional<int> ScoreOf(const QString& caption) {
-    const qsizetype open = caption.lastIndexOf(QLatin1Char('['));
-    const QString end = QStringLiteral("分]");
-    if (open < 0 || !caption.endsWith(end)) return std::nullopt;
-    bool isNumber = false;
-    const int score = caption.mid(open + 1, caption.size() - open - 1 - end.size()).toInt(&isNumber);
-    return isNumber ? std::optional<int>(score) : std::nullopt;
-}
+}  // namespace
 
-// A row whose tooltip tells what its given-name characters mean, one a line,
-// and then what a name of the lexicon means, or the line a name taken from
-// the classics stands in. A name that sounds exactly like a listed word is
-// drawn in red, and its tooltip starts with the warning. The texts and the
-// sound check are made when a row is drawn or its tooltip asked for, not for
-// each of the thousands of rows a run appends.
-class NameRow : public QTableWidgetItem {
+// The rows of a list, kept in the order they were made, and the order they
+// are shown in. A row's caption tells its name and score; its tooltip tells
+// what its given-name characters mean, one a line, and then what a name of
+// the lexicon means, or the line a name taken from the classics stands in. A
+// name that sounds exactly like a listed word is drawn in red, and its
+// tooltip starts with the warning. The texts and the sound check are made
+// when a row is drawn or its tooltip asked for, not for each of the
+// thousands of rows a run appends.
+class NameListModel final : public QAbstractTableModel {
 public:
-    NameRow(const QString& caption, const std::optional<NameOrigin>& origin) : QTableWidgetItem(caption) {
-        if (origin) made_ = Made{origin->surname, origin->givenName, origin->child, origin->classicBook};
+    using QAbstractTableModel::QAbstractTableModel;
+
+    struct Entry {
+        NameList::Row row;
+        // Empty for a name without a strong match; found when first asked for.
+        mutable std::optional<std::string> homophoneWarning;
+    };
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole) return QStringLiteral("名字");
+        return QAbstractTableModel::headerData(section, orientation, role);
     }
 
-    QVariant data(int role) const override {
-        if (role == Qt::ForegroundRole && !HomophoneWarningText().empty()) return QBrush(ColourOf(kRed));
-        if (role != Qt::ToolTipRole || !made_) return QTableWidgetItem::data(role);
-        QStringList lines;
-        if (!HomophoneWarningText().empty()) lines << QString::fromStdString(HomophoneWarningText());
-        const std::vector<std::string> characters = SplitCharacters(made_->givenName);
-        if (!characters.empty()) lines << QString::fromStdString(CharacterMeaningsText(characters, "\n"));
-        if (const LexiconName* entry = CarriedNameLexicon().FindFor(made_->givenName, made_->child)) {
-            lines << QStringLiteral("名字寓意：") + QString::fromUtf8(entry->meaning.data(), static_cast<qsizetype>(entry->meaning.size()));
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+        const Entry& entry = At(index.row());
+        switch (role) {
+            case Qt::DisplayRole: return Caption(entry);
+            case Qt::ToolTipRole: return ToolTip(entry);
+            case Qt::ForegroundRole:
+                return HomophoneWarningText(entry).empty() ? QVariant() : QVariant(QBrush(ColourOf(kRed)));
+            case NameList::kScoreRole: return entry.row.score;
+            case NameList::kOriginRole: return QVariant::fromValue(entry.row.origin);
+            default: return {};
         }
-        if (made_->classicBook) {
-            std::vector<ClassicalSource> sources = GivenNameSources(made_->givenName);
-            QuoteTakenLineFirst(sources, made_->givenName, *made_->classicBook);
-            if (!sources.empty())
-                lines << QStringLiteral("出处：") + QString::fromStdString(SourceText(sources.front()));
+    }
+
+    const Entry& At(int row) const { return entries_[shown_[static_cast<std::size_t>(row)]]; }
+
+    static QString Caption(const Entry& entry) {
+        return FromUtf8(NameCandidateText(entry.row.origin.FullName(), entry.row.score));
+    }
+
+    void Append(std::vector<NameList::Row> rows) {
+        if (rows.empty()) return;
+        const int first = rowCount();
+        beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+        entries_.reserve(entries_.size() + rows.size());
+        shown_.reserve(shown_.size() + rows.size());
+        for (NameList::Row& row : rows) {
+            if (namesIndexed_) names_.insert(row.origin.FullName());
+            shown_.push_back(entries_.size());
+            entries_.push_back({std::move(row), std::nullopt});
+        }
+        endInsertRows();
+    }
+
+    void Clear() {
+        beginResetModel();
+        entries_.clear();
+        shown_.clear();
+        names_.clear();
+        namesIndexed_ = false;
+        endResetModel();
+    }
+
+    bool HasName(const std::string& fullName) const {
+        // Only the candidate list is asked, so only it keeps the names at hand.
+        if (!namesIndexed_) {
+            for (const Entry& entry : entries_) names_.insert(entry.row.origin.FullName());
+            namesIndexed_ = true;
+        }
+        return names_.contains(fullName);
+    }
+
+    // Highest score first, rows of one score in the order they were made; or
+    // all in the order they were made. The current and selected rows stay with their names.
+    void Sort(bool byScore) {
+        emit layoutAboutToBeChanged({}, VerticalSortHint);
+        const QModelIndexList before = persistentIndexList();
+        std::vector<std::size_t> entriesBefore;
+        for (const QModelIndex& index : before) entriesBefore.push_back(shown_[static_cast<std::size_t>(index.row())]);
+        std::iota(shown_.begin(), shown_.end(), std::size_t{0});
+        if (byScore) {
+            std::stable_sort(shown_.begin(), shown_.end(), [this](std::size_t a, std::size_t b) {
+                return entries_[a].row.score > entries_[b].row.score;
+            });
+        }
+        std::vector<int> rowOf(entries_.size());
+        for (std::size_t row = 0; row < shown_.size(); ++row) rowOf[shown_[row]] = static_cast<int>(row);
+        QModelIndexList after;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            after << index(rowOf[entriesBefore[static_cast<std::size_t>(i)]], before[i].column());
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, VerticalSortHint);
+    }
+
+private:
+    static const std::string& HomophoneWarningText(const Entry& entry) {
+        if (!entry.homophoneWarning)
+            entry.homophoneWarning =
+                HomophoneWarning(StrongHomophones(entry.row.origin.surname, entry.row.origin.givenName));
+        return *entry.homophoneWarning;
+    }
+
+    static QVariant ToolTip(const Entry& entry) {
+        const NameOrigin& made = entry.row.origin;
+        QStringList lines;
+        if (!HomophoneWarningText(entry).empty()) lines << FromUtf8(HomophoneWarningText(entry));
+        const std::vector<std::string> characters = SplitCharacters(made.givenName);
+        if (!characters.empty()) lines << FromUtf8(CharacterMeaningsText(characters, "\n"));
+        if (const LexiconName* lexicon = CarriedNameLexicon().FindFor(made.givenName, made.child))
+            lines << QStringLiteral("名字寓意：") + FromUtf8(lexicon->meaning);
+        if (made.classicBook) {
+            std::vector<ClassicalSource> sources = GivenNameSources(made.givenName);
+            QuoteTakenLineFirst(sources, made.givenName, *made.classicBook);
+            if (!sources.empty()) lines << QStringLiteral("出处：") + FromUtf8(SourceText(sources.front()));
         }
         if (lines.isEmpty()) return {};
         return lines.join(QLatin1Char('\n'));
     }
 
-private:
-    // Empty for a name without a strong match, and for a row without a name.
-    const std::string& HomophoneWarningText() const {
-        if (!homophoneWarning_)
-            homophoneWarning_ = made_ ? HomophoneWarning(StrongHomophones(made_->surname, made_->givenName)) : "";
-        return *homophoneWarning_;
-    }
-
-    struct Made {
-        std::string surname, givenName;
-        SuitedSex child;
-        std::optional<std::string> classicBook;  // for a name taken from the classics
-    };
-    std::optional<Made> made_;  // none for a row without a name
-    mutable std::optional<std::string> homophoneWarning_;  // found when first asked for
+    std::vector<Entry> entries_;     // in the order they were made
+    std::vector<std::size_t> shown_;  // for each row, its entry
+    // The full names of the rows, gathered when first asked for.
+    mutable std::unordered_set<std::string> names_;
+    mutable bool namesIndexed_ = false;
 };
 
-}  // namespace
-
-NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, parent) {
+NameList::NameList(const char* name, QWidget* parent) : QTableView(parent), rows_(new NameListModel(this)) {
     setObjectName(QString::fromUtf8(name));
-    setHorizontalHeaderLabels({QStringLiteral("名字")});
+    setModel(rows_);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setToolTip(QStringLiteral("点击按分数排序，再点击回到生成的顺序"));
@@ -102,13 +180,13 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setTabKeyNavigation(false);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { SortByScore(!sortedByScore_); });
-    connect(this, &QTableWidget::doubleClicked, this, [this](const QModelIndex& cell) { emit rowOpened(cell.row()); });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) { emit rowOpened(cell.row()); });
 
     auto* keep = new QAction(QStringLiteral("加入收藏"), this);
     keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     keep->setShortcutContext(Qt::WidgetShortcut);
     connect(keep, &QAction::triggered, this, [this] {
-        if (currentRow() >= 0) emit favouriteRequested(currentRow());
+        if (CurrentRow() >= 0) emit favouriteRequested(CurrentRow());
     });
     auto* exportCsv = new QAction(QStringLiteral("导出CSV…"), this);
     connect(exportCsv, &QAction::triggered, this, &NameList::exportRequested);
@@ -116,54 +194,31 @@ NameList::NameList(const char* name, QWidget* parent) : QTableWidget(0, 1, paren
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void NameList::AddNames(std::vector<Row> rows) {
-    if (rows.empty()) return;
-    const int first = rowCount();
-    for (Row& row : rows) {
-        if (row.origin) names_.insert(row.origin->FullName());
-        origins_.push_back(std::move(row.origin));
-        sexes_.push_back(std::move(row.sex));
-    }
-    const std::size_t firstOrigin = origins_.size() - rows.size();
-    setRowCount(first + static_cast<int>(rows.size()));
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        auto* cell = new NameRow(rows[index].caption, origins_[firstOrigin + index]);
-        cell->setData(kMadeRole, static_cast<int>(firstOrigin + index));
-        setItem(first + static_cast<int>(index), 0, cell);
-    }
-}
+void NameList::AddNames(std::vector<Row> rows) { rows_->Append(std::move(rows)); }
 
-int NameList::AddName(const QString& caption, std::optional<NameOrigin> origin, std::string sex) {
-    AddNames({{caption, std::move(origin), std::move(sex)}});
-    return rowCount() - 1;
+int NameList::AddName(NameOrigin origin, int score, std::string sex) {
+    std::vector<Row> rows;
+    rows.push_back({std::move(origin), score, std::move(sex)});
+    AddNames(std::move(rows));
+    return Count() - 1;
 }
 
 void NameList::Clear() {
-    setRowCount(0);
-    origins_.clear();
-    sexes_.clear();
-    names_.clear();
+    rows_->Clear();
     // A new list is in the order it is made, so that the next header click sorts it.
     sortedByScore_ = false;
     horizontalHeader()->setSortIndicatorShown(false);
 }
 
-bool NameList::HasName(const std::string& fullName) const { return names_.contains(fullName); }
+int NameList::Count() const { return rows_->rowCount(); }
+
+bool NameList::HasName(const std::string& fullName) const { return rows_->HasName(fullName); }
+
+int NameList::CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 
 void NameList::SortByScore(bool byScore) {
     sortedByScore_ = byScore;
-    std::vector<QTableWidgetItem*> cells;
-    for (int row = 0; row < rowCount(); ++row) cells.push_back(takeItem(row, 0));
-    auto made = [](const QTableWidgetItem* cell) { return cell->data(kMadeRole).toInt(); };
-    // A row without a score sorts last.
-    auto score = [](const QTableWidgetItem* cell) {
-        return ScoreOf(cell->text()).value_or(std::numeric_limits<int>::min());
-    };
-    std::stable_sort(cells.begin(), cells.end(), [&](const QTableWidgetItem* a, const QTableWidgetItem* b) {
-        if (byScore && score(a) != score(b)) return score(a) > score(b);
-        return made(a) < made(b);
-    });
-    for (int row = 0; row < rowCount(); ++row) setItem(row, 0, cells[static_cast<std::size_t>(row)]);
+    rows_->Sort(byScore);
     horizontalHeader()->setSortIndicatorShown(byScore);
     horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
     // The best name, or the first made, comes into view.
@@ -172,26 +227,24 @@ void NameList::SortByScore(bool byScore) {
 
 std::vector<std::vector<std::string>> NameList::CsvRows() const {
     std::vector<std::vector<std::string>> rows = {{"姓名", "分数"}};
-    for (int row = 0; row < rowCount(); ++row) {
-        const NameOrigin* origin = Origin(row);
-        const std::optional<int> score = ScoreOf(Caption(row));
-        rows.push_back({origin ? origin->FullName() : Caption(row).section(QLatin1Char('['), 0, 0).toStdString(),
-                        score ? std::to_string(*score) : std::string()});
+    for (int row = 0; row < Count(); ++row) {
+        const Row& listed = rows_->At(row).row;
+        rows.push_back({listed.origin.FullName(), std::to_string(listed.score)});
     }
     return rows;
 }
 
 void NameList::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) FitRowsToFont();
-    QTableWidget::changeEvent(event);
+    QTableView::changeEvent(event);
 }
 
 void NameList::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        emit rowOpened(currentRow());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CurrentRow() >= 0) {
+        emit rowOpened(CurrentRow());
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void NameList::FitRowsToFont() {
@@ -199,26 +252,17 @@ void NameList::FitRowsToFont() {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
-QString NameList::Caption(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->text() : QString();
-}
+QString NameList::Caption(int row) const { return NameListModel::Caption(rows_->At(row)); }
 
 const NameOrigin* NameList::Origin(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    if (!cell) return nullptr;
-    const std::optional<NameOrigin>& origin = origins_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt()));
-    return origin ? &*origin : nullptr;
+    return row >= 0 && row < Count() ? &rows_->At(row).row.origin : nullptr;
 }
 
-std::string NameList::Sex(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? sexes_.at(static_cast<std::size_t>(cell->data(kMadeRole).toInt())) : std::string();
-}
+std::string NameList::Sex(int row) const { return rows_->At(row).row.sex; }
 
 QStringList NameList::Captions() const {
     QStringList captions;
-    for (int row = 0; row < rowCount(); ++row) captions << Caption(row);
+    for (int row = 0; row < Count(); ++row) captions << Caption(row);
     return captions;
 }
 

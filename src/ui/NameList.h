@@ -1,57 +1,67 @@
 #pragma once
-// The result list 超级列表框1 and the candidate list 列表框1: one caption a
-// row ("张浩然[86分]"), each row remembering how its name was made.
+// The result list 超级列表框1 and the candidate list 列表框1: a row for each
+// name, shown as "张浩然[86分]", each row keeping its score, how its name was
+// made and the sex it was made for.
 //
-// A table of one column rather than a list view: appending a row and
-// scrolling to it cost the same however long the list is, where a list view
-// lays out every row again, and a run appends thousands of rows.
+// The rows live in a model of typed values; the caption, the tooltip and the
+// colour are made only when a row is drawn or asked for. Rows come in
+// batches, each batch one insertion, so that the view lays itself out once
+// for thousands of rows.
 //
 // A click on the header sorts the rows by score, highest first; another
 // brings back the order they were made in; either shows the top of the list. Enter on a row opens it like a
 // double-click; Tab leaves the list. Its context menu keeps a row among the
 // favourites (Ctrl+D) and exports the list as a CSV file.
+#include <QMetaType>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 
-#include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "numerology/NameOrigin.h"
 
+Q_DECLARE_METATYPE(velorin::NameOrigin)
+
 namespace velorin::ui {
 
-class NameList : public QTableWidget {
+class NameListModel;
+
+class NameList : public QTableView {
     Q_OBJECT
 public:
+    // What a row's index gives besides its caption, tooltip and colour.
+    static constexpr int kScoreRole = Qt::UserRole;       // int
+    static constexpr int kOriginRole = Qt::UserRole + 1;  // NameOrigin
+
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
-    // A row to add: its caption, how its name was made, and the sex it was
+    // A row to add: the name as it was made, its score, and the sex it was
     // made for ("男", "女"; empty when not given).
     struct Row {
-        QString caption;
-        std::optional<NameOrigin> origin;
+        NameOrigin origin;
+        int score = 0;
         std::string sex;
     };
     // Appends the rows as one insertion, so that the list lays itself out once for them all.
     void AddNames(std::vector<Row> rows);
     // The new row's index.
-    int AddName(const QString& caption, std::optional<NameOrigin> origin = std::nullopt, std::string sex = {});
+    int AddName(NameOrigin origin, int score, std::string sex = {});
     void Clear();
-    int Count() const { return rowCount(); }
+    int Count() const;
 
+    // "张浩然[86分]".
     QString Caption(int row) const;
-    // How the row's name was made; null for a row without a name and for a
-    // caption added without one.
+    // How the row's name was made; null for a row not listed.
     const NameOrigin* Origin(int row) const;
     // The sex the row's name was made for; empty when it was not given.
     std::string Sex(int row) const;
     QStringList Captions() const;
     // Whether a row of this full name (surname and given name) is listed.
     bool HasName(const std::string& fullName) const;
+    // The row that has the keyboard focus; -1 for none.
+    int CurrentRow() const;
 
-    bool SortedByScore() const { return sortedByScore_; }
     void SortByScore(bool byScore);
 
     // The rows as they stand, under the titles 姓名 and 分数.
@@ -72,12 +82,7 @@ protected:
 private:
     void FitRowsToFont();
 
-    // One for each row ever added since the list was last cleared, in the
-    // order they were made; each row's cell holds its index here, which stays
-    // when the rows are sorted.
-    std::vector<std::optional<NameOrigin>> origins_;
-    std::vector<std::string> sexes_;  // beside origins_
-    std::unordered_set<std::string> names_;  // the full names of the rows
+    NameListModel* rows_;
     bool sortedByScore_ = false;
 };
 

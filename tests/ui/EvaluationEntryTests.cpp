@@ -172,7 +172,7 @@ TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) 
         Find<QComboBox>("组合框_性别")->setCurrentText("男");
         Find<QComboBox>("组合框_性别2")->setCurrentText("男");
         const int score = BuildEvaluationReport(made).score.score;
-        Find<NameList>(list)->AddName(QString("张德然[%1分]").arg(score), made, "女");
+        Find<NameList>(list)->AddName(made, score, "女");
         DoubleClick(list, 0);
 
         EXPECT_EQ(Find<QLineEdit>("编辑框_性2")->text(), "张") << list;
@@ -187,16 +187,22 @@ TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) 
     }
 }
 
-TEST_F(EvaluationEntryTest, DoubleClickOnARowThatRemembersNoNameDoesNothing) {
+TEST_F(EvaluationEntryTest, DoubleClickBelowTheRowsDoesNothing) {
     Find<QTextEdit>("超级编辑框1")->setPlainText("earlier report");
     SetDate({"编辑框2", "编辑框3", "编辑框5", "编辑框12", "编辑框13"}, evaluationDate);
-    for (const char* list : {"超级列表框1", "列表框1"}) {
-        Find<NameList>(list)->AddName("张浩然[86分]");
-        DoubleClick(list, 0);
-        EXPECT_EQ(Shown(), "earlier report") << list;
-        EXPECT_EQ(EvaluationDate(), evaluationDate) << list;
-        EXPECT_EQ(Page(), 0) << list;
-        EXPECT_TRUE(ToolbarPressed(0)) << list;
+    for (const char* listName : {"超级列表框1", "列表框1"}) {
+        auto* list = Find<NameList>(listName);
+        list->AddName(MadeName("张", "浩然"), 86);
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QPoint below(row.center().x(), row.bottom() + row.height());
+        ASSERT_TRUE(list->viewport()->rect().contains(below)) << listName;
+        ASSERT_FALSE(list->indexAt(below).isValid()) << listName;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(Shown(), "earlier report") << listName;
+        EXPECT_EQ(EvaluationDate(), evaluationDate) << listName;
+        EXPECT_EQ(Page(), 0) << listName;
+        EXPECT_TRUE(ToolbarPressed(0)) << listName;
     }
 }
 

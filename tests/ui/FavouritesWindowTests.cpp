@@ -42,15 +42,15 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
     Activate();
     auto* candidates = Find<NameList>("列表框1");
     auto* results = Find<NameList>("超级列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
-    results->AddName("张子涵[80分]", MadeName("张", "子涵"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
+    results->AddName(MadeName("张", "子涵"), 80);
 
     // Ctrl+D on a list row, the list's context menu entry, and the report's.
     candidates->setFocus();
-    candidates->setCurrentCell(0, 0);
+    candidates->setCurrentIndex(candidates->model()->index(0, 0));
     QTest::keyClick(candidates, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(window.statusBar()->currentMessage(), "已加入收藏：张浩然");
-    results->setCurrentCell(0, 0);
+    results->setCurrentIndex(results->model()->index(0, 0));
     QAction* keep = results->actions().at(0);
     EXPECT_EQ(keep->text(), "加入收藏");
     keep->trigger();
@@ -79,7 +79,7 @@ TEST_F(FavouritesWindowTest, NamesKeptFromBothListsAndTheReportSurviveARestart) 
 TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemovesAndNotes) {
     const NameOrigin made = MadeName("张", "伟", {1990, 1, 1, 5, 0});
     const int score = BuildEvaluationReport(made).score.score;
-    Find<NameList>("列表框1")->AddName(QString("张伟[%1分]").arg(score), made);
+    Find<NameList>("列表框1")->AddName(made, score);
     emit Find<NameList>("列表框1")->favouriteRequested(0);
     ASSERT_EQ(Table()->rowCount(), 1);
     auto cell = [this](FavouriteColumn column) { return Table()->item(0, static_cast<int>(column))->text(); };
@@ -110,7 +110,7 @@ TEST_F(FavouritesWindowTest, TableComparesTheScoreGridsAndElementsAndOpensRemove
 // removes nothing more.
 TEST_F(FavouritesWindowTest, RemovalAsksOnceAndLeavesNoRowForASecondDelete) {
     for (const char* given : {"伟", "浩然"}) {
-        const int row = Find<NameList>("列表框1")->AddName(QString("张%1[80分]").arg(given), MadeName("张", given));
+        const int row = Find<NameList>("列表框1")->AddName(MadeName("张", given), 80);
         emit Find<NameList>("列表框1")->favouriteRequested(row);
     }
     ASSERT_EQ(Table()->rowCount(), 2);
@@ -137,18 +137,18 @@ TEST_F(FavouritesWindowTest, NamesThatSoundLikeAListedWordAreRedWithTheWarning) 
     const QColor red = ColourOf(kRed);
     for (const char* listName : {"列表框1", "超级列表框1"}) {
         auto* list = Find<NameList>(listName);
-        list->AddName("吴仁耀[99分]", MadeName("吴", "仁耀"));
-        list->AddName("沈金兵[90分]", MadeName("沈", "金兵"));  // a weak match only
-        list->AddName("张浩然[86分]", MadeName("张", "浩然"));
-        EXPECT_EQ(list->item(0, 0)->foreground().color(), red) << listName;
-        EXPECT_TRUE(list->item(0, 0)->toolTip().startsWith("谐音提示：吴仁耀 ≈ 无人要（不吉）\n仁："))
-            << list->item(0, 0)->toolTip().toStdString();
+        list->AddName(MadeName("吴", "仁耀"), 99);
+        list->AddName(MadeName("沈", "金兵"), 90);  // a weak match only
+        list->AddName(MadeName("张", "浩然"), 86);
+        EXPECT_EQ(RowColour(*list, 0), red) << listName;
+        EXPECT_TRUE(RowToolTip(*list, 0).startsWith("谐音提示：吴仁耀 ≈ 无人要（不吉）\n仁："))
+            << RowToolTip(*list, 0).toStdString();
         for (int row : {1, 2}) {
-            EXPECT_NE(list->item(row, 0)->foreground().color(), red) << listName << row;
-            EXPECT_FALSE(list->item(row, 0)->toolTip().contains("谐音提示")) << listName << row;
+            EXPECT_NE(RowColour(*list, row), red) << listName << row;
+            EXPECT_FALSE(RowToolTip(*list, row).contains("谐音提示")) << listName << row;
         }
     }
-    Find<NameList>("列表框1")->setCurrentCell(0, 0);
+    Find<NameList>("列表框1")->setCurrentIndex(Find<NameList>("列表框1")->model()->index(0, 0));
     emit Find<NameList>("列表框1")->favouriteRequested(0);
     ASSERT_EQ(Table()->rowCount(), 1);
     QTableWidgetItem* warnings = Table()->item(0, static_cast<int>(FavouriteColumn::Warnings));
@@ -173,14 +173,14 @@ TEST_F(FavouritesWindowTest, AnUnusableStoreIsKeptAsideWithOneMessageAndTheWindo
     EXPECT_EQ(kept.readAll(), "these are not the favourites you are looking for");
 
     auto* candidates = restarted.findChild<NameList*>("列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
     emit candidates->favouriteRequested(0);
     EXPECT_EQ(restarted.findChild<QTableWidget*>("表格_收藏")->rowCount(), 1);
 }
 
 TEST_F(FavouritesWindowTest, AStoreHeldByAnotherProgramIsShownReadOnlyWithTheReason) {
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
     emit candidates->favouriteRequested(0);
     const QString path = DefaultFavouritesPath();
     {
@@ -203,7 +203,7 @@ TEST_F(FavouritesWindowTest, AStoreHeldByAnotherProgramIsShownReadOnlyWithTheRea
         EXPECT_FALSE(restarted.findChild<QPushButton*>("按钮_编辑备注")->isEnabled());
 
         auto* list = restarted.findChild<NameList*>("列表框1");
-        list->AddName("张子涵[80分]", MadeName("张", "子涵"));
+        list->AddName(MadeName("张", "子涵"), 80);
         emit list->favouriteRequested(0);
         ASSERT_EQ(seen.messages.size(), 1u);
         EXPECT_EQ(seen.messages[0].text, "没有加入收藏：" + path + "（收藏文件正被其他程序使用）");
@@ -214,8 +214,8 @@ TEST_F(FavouritesWindowTest, AStoreHeldByAnotherProgramIsShownReadOnlyWithTheRea
 
 TEST_F(FavouritesWindowTest, TheFavouritesCsvRoundTripsThroughACsvReader) {
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
-    candidates->AddName("张子涵[80分]", MadeName("张", "子涵"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
+    candidates->AddName(MadeName("张", "子涵"), 80);
     emit candidates->favouriteRequested(0);
     emit candidates->favouriteRequested(1);
     Table()->selectRow(0);

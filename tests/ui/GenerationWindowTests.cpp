@@ -78,7 +78,7 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
     Select("组合框_性别", "女");
     Select("组合框_个数", "1");
     auto* results = Find<NameList>("超级列表框1");
-    results->AddName("李四[70分]");  // left from an earlier run
+    results->AddName(MadeName("李", "四"), 70);  // left from an earlier run
     // The rows stay girls' names when the box changes during the run.
     WhenListed([&](int first) {
         if (first == 0) ThenDo([&] { Select("组合框_性别", "男"); });
@@ -245,12 +245,9 @@ TEST_F(GenerationWindowTest, EachListedRowTellsWhatItsGivenNameMeans) {
             // A name of the lexicon also says what it means.
             if (const LexiconName* entry = CarriedNameLexicon().Find(given.toStdString()))
                 expected += QString::fromStdString("\n名字寓意：" + std::string(entry->meaning));
-            EXPECT_EQ(list->item(row, 0)->toolTip(), expected) << listName << " " << given.toStdString();
+            EXPECT_EQ(RowToolTip(*list, row), expected) << listName << " " << given.toStdString();
         }
     }
-    // A row made without a given name (left from elsewhere) has no tooltip.
-    auto* results = Find<NameList>("超级列表框1");
-    EXPECT_TRUE(results->item(results->AddName("李四[70分]"), 0)->toolTip().isEmpty());
 }
 
 TEST_F(GenerationWindowTest, NewestNameIsInView) {
@@ -312,8 +309,8 @@ TEST_F(GenerationWindowTest, WindowListsWhatTheEngineMakes) {
     request.surname = "张";
     request.sex = "男";
     request.libraryFolders = state.libraryFolders;
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_FALSE(start.message);
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_FALSE(start.refusal);
     GenerateNames(start.run, engine);
 
     const QStringList listed = Rows("超级列表框1");
@@ -405,6 +402,19 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
          },
          {"字库文件过大 无法生成", MessageIcon::Critical},
          false},
+        {"names from the classics of three characters",
+         [](GenerationHarness& t) { t.Select("组合框_名字来源", "典籍名句"), t.Select("组合框_个数", "3"); },
+         {"典籍名句中没有 3 个字的名 无法生成", MessageIcon::Warning},
+         false,
+         "组合框_个数"},
+        {"names from the classics with a fixed character no line holds",
+         [](GenerationHarness& t) {
+             t.Select("组合框_名字来源", "典籍名句"), t.Find<QCheckBox>("选择框1")->setChecked(true);
+             t.Type("编辑框_固定字", "鑫");
+         },
+         {"典籍名句中没有第 1 个字是辈分字“鑫”的名字 无法生成", MessageIcon::Warning},
+         false,
+         "编辑框_固定字"},
     };
     for (const Case& test : cases) {
         GenerationHarness fresh;
@@ -412,8 +422,8 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
         QApplication::setActiveWindow(&fresh.window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh.window));
         test.arrange(fresh);
-        fresh.Find<NameList>("超级列表框1")->AddName("李四[70分]");
-        fresh.Find<NameList>("列表框1")->AddName("李四[70分]");
+        fresh.Find<NameList>("超级列表框1")->AddName(MadeName("李", "四"), 70);
+        fresh.Find<NameList>("列表框1")->AddName(MadeName("李", "四"), 70);
         fresh.Start();
         // A library's message names its file on a line of its own.
         ASSERT_EQ(fresh.desktop.messages.size(), 1u) << test.what;
@@ -430,9 +440,13 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
             QWidget* box = fresh.Find<QWidget>(test.wrongBox);
             EXPECT_TRUE(box->property(kWrongInputProperty).toBool()) << test.what;
             EXPECT_EQ(QApplication::focusWidget(), box) << test.what;
-            // The mark goes with the first edit.
-            QTest::keyClick(box, Qt::Key_End);
-            QTest::keyClicks(box, "x");
+            // The mark goes with the first edit, or the first other choice.
+            if (qobject_cast<QComboBox*>(box)) {
+                QTest::keyClick(box, Qt::Key_Home);
+            } else {
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClicks(box, "x");
+            }
             EXPECT_FALSE(box->property(kWrongInputProperty).toBool()) << test.what;
         }
     }
@@ -479,20 +493,24 @@ TEST_F(GenerationWindowTest, RunRecordsTheFixedCharacter) {
 
 TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSettings) {
     WriteLibrary("zm.fne", manyEntries);
-    Find<NameList>("超级列表框1")->AddName("张旧[1分]");
+    Find<NameList>("超级列表框1")->AddName(MadeName("张", "旧"), 1);
     Find<QPushButton>("按钮_排名")->click();
+    auto* results = Find<NameList>("超级列表框1");
     const QStringList rows = Rows("超级列表框1");
     // Of 24 × 24 names, at most two share a character: 24 characters make at
     // most 48 such names, each of two characters.
     ASSERT_GE(rows.size(), 24);
     ASSERT_LE(rows.size(), 48);
-    auto scoreOf = [](const QString& row) { return row.section('[', 1).chopped(2).toInt(); };
-    for (int i = 1; i < rows.size(); ++i) EXPECT_GE(scoreOf(rows[i - 1]), scoreOf(rows[i])) << i;
+    auto scoreOf = [results](int row) {
+        return results->model()->index(row, 0).data(NameList::kScoreRole).toInt();
+    };
+    for (int row = 1; row < results->Count(); ++row) EXPECT_GE(scoreOf(row - 1), scoreOf(row)) << row;
     std::map<QChar, int> namesWith;
-    for (const QString& row : rows) {
-        const QString given = row.section('[', 0, 0).mid(1);
+    for (int row = 0; row < results->Count(); ++row) {
+        const QString given = QString::fromStdString(results->Origin(row)->givenName);
+        EXPECT_EQ(rows[row], QString("张%1[%2分]").arg(given).arg(scoreOf(row)));
         for (const QChar character : QSet<QChar>(given.begin(), given.end()))
-            EXPECT_LE(++namesWith[character], 2) << row.toStdString();
+            EXPECT_LE(++namesWith[character], 2) << rows[row].toStdString();
     }
     EXPECT_EQ(QStringList(rows).removeDuplicates(), 0);
     EXPECT_TRUE(Rows("列表框1").isEmpty());
@@ -511,7 +529,8 @@ TEST_F(GenerationWindowTest, RankButtonListsTheBestTwoHundredOfTheCurrentSetting
     const QStringList threeCharacterRows = Rows("超级列表框1");
     ASSERT_FALSE(threeCharacterRows.isEmpty());
     EXPECT_EQ(ProgressShown(), "共排名 13824 个名字");
-    for (const QString& row : threeCharacterRows) EXPECT_EQ(row.section('[', 0, 0).size(), 4) << row.toStdString();
+    for (int row = 0; row < results->Count(); ++row)
+        EXPECT_EQ(text::Length(results->Origin(row)->givenName), 3u) << threeCharacterRows[row].toStdString();
     QStringList large;
     for (char16_t c = u'一'; large.size() < 300; ++c) large << QString(QChar(c));
     WriteLibrary("zm.fne", large);
@@ -576,7 +595,7 @@ TEST_F(GenerationWindowTest, NamesComeFromTheLibraryOrTheCuratedLexicon) {
         ASSERT_NE(entry, nullptr) << given;
         EXPECT_TRUE(Suits(entry->sex, SuitedSex::Girl)) << given;
         // The row's tooltip ends with what the name means.
-        EXPECT_TRUE(results->item(row, 0)->toolTip().endsWith(
+        EXPECT_TRUE(RowToolTip(*results, row).endsWith(
             QString::fromStdString("名字寓意：" + std::string(entry->meaning))))
             << given;
     }
@@ -626,7 +645,7 @@ TEST_F(GenerationWindowTest, NamesTakenFromTheClassicsComeFromALineOfTheChosenBo
         EXPECT_NE(std::find(pool.begin(), pool.end(), origin->givenName), pool.end()) << origin->givenName;
         EXPECT_EQ(origin->classicBook, std::optional<std::string>("诗经"));
         // The row's tooltip ends with the line the name stands in.
-        const QString tip = results->item(row, 0)->toolTip();
+        const QString tip = RowToolTip(*results, row);
         EXPECT_TRUE(tip.contains(QStringLiteral("\n出处：")) && tip.contains(QStringLiteral("《诗经")))
             << tip.toStdString();
     }

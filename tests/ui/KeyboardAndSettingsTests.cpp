@@ -52,9 +52,9 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
     EXPECT_TRUE(Report().contains("姓名：张伟"));
 
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
     candidates->setFocus();
-    candidates->setCurrentCell(0, 0);
+    candidates->setCurrentIndex(candidates->model()->index(0, 0));
     Pages()->setCurrentIndex(0);
     QTest::keyClick(candidates, Qt::Key_Return);
     EXPECT_TRUE(Report().contains("姓名：张浩然"));
@@ -65,12 +65,12 @@ TEST_F(KeyboardTest, EnterStartsARunAnalysesAndOpensARowsReport) {
 
 TEST_F(KeyboardTest, TabLeavesAListAndReachesTheToolbar) {
     auto* results = Find<NameList>("超级列表框1");
-    for (int row = 0; row < 50; ++row) results->AddName(QString("张%1[70分]").arg(row));
+    for (int row = 0; row < 50; ++row) results->AddName(MadeName("张", "伟"), 70);
     results->setFocus();
-    results->setCurrentCell(0, 0);
+    results->setCurrentIndex(results->model()->index(0, 0));
     QTest::keyClick(results, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), results);
-    EXPECT_EQ(results->currentRow(), 0);
+    EXPECT_EQ(results->CurrentRow(), 0);
 
     auto* toolbar = Find<QToolBar>("工具条1");
     for (QAction* button : toolbar->actions()) {
@@ -98,7 +98,8 @@ TEST_F(KeyboardTest, CtrlOneToNineChooseTheToolbarButtonsAndTheirTooltipsSaySo) 
 
 TEST_F(KeyboardTest, AHeaderClickSortsAListByScoreAndAnotherBringsBackTheRunOrder) {
     auto* results = Find<NameList>("超级列表框1");
-    for (const char* caption : {"张一[60分]", "张二[90分]", "张三[75分]", "张四[90分]"}) results->AddName(caption);
+    for (auto [given, score] : {std::pair{"一", 60}, {"二", 90}, {"三", 75}, {"四", 90}})
+        results->AddName(MadeName("张", given), score);
     auto clickHeader = [results] {
         QHeaderView* header = results->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(10, header->height() / 2));
@@ -111,8 +112,8 @@ TEST_F(KeyboardTest, AHeaderClickSortsAListByScoreAndAnotherBringsBackTheRunOrde
 
 TEST_F(KeyboardTest, BothListsExportAsCsvThatACsvReaderReadsBack) {
     auto* candidates = Find<NameList>("列表框1");
-    candidates->AddName("张浩然[86分]", MadeName("张", "浩然"));
-    candidates->AddName("欧阳子涵[100分]", MadeName("欧阳", "子涵"));
+    candidates->AddName(MadeName("张", "浩然"), 86);
+    candidates->AddName(MadeName("欧阳", "子涵"), 100);
     QTemporaryDir folder;
     desktop.saveAs = folder.filePath("候选.csv");
     emit candidates->exportRequested();

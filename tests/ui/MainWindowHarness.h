@@ -2,6 +2,7 @@
 // A main window on the offscreen platform with a recording desktop, and the
 // means to reach its controls by the names of the window's form.
 #include <gtest/gtest.h>
+#include <QBrush>
 #include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "numerology/NameOrigin.h"
 #include "ui/GenerationPage.h"
 #include "ui/MainWindow.h"
+#include "ui/NameList.h"
 #include "ui/SharedState.h"
 #include "ui/WindowSettings.h"
 
@@ -20,6 +22,14 @@ namespace velorin::ui {
 inline NameOrigin MadeName(const std::string& surname, const std::string& givenName,
                            const BirthDate& birthDate = kDefaultBirthDate) {
     return {surname, givenName, static_cast<int>(QString::fromStdString(givenName).size()), std::nullopt, birthDate};
+}
+
+// A list row's tooltip and text colour, as the view asks for them.
+inline QString RowToolTip(const NameList& list, int row) {
+    return list.model()->index(row, 0).data(Qt::ToolTipRole).toString();
+}
+inline QColor RowColour(const NameList& list, int row) {
+    return list.model()->index(row, 0).data(Qt::ForegroundRole).value<QBrush>().color();
 }
 
 // Each window starts as on a first start: no remembered settings, no favourites.

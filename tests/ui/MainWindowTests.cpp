@@ -189,8 +189,8 @@ TEST_F(MainWindowTest, EvaluationButtonPutsTheCursorIntoTheSurnameBox) {
 }
 
 TEST_F(MainWindowTest, CopyPutsEveryCandidateAfterALineBreak) {
-    Candidates()->AddName("张浩然[86分]");
-    Candidates()->AddName("张子涵[80分]");
+    Candidates()->AddName(MadeName("张", "浩然"), 86);
+    Candidates()->AddName(MadeName("张", "子涵"), 80);
     Find<QPushButton>("按钮5")->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n张浩然[86分]\r\n张子涵[80分]");
     const RecordedMessage copied{"候选名字已经复制到剪贴板", MessageIcon::Information};
@@ -205,9 +205,9 @@ TEST_F(MainWindowTest, CopyOfNoCandidatesLeavesTheClipboardAlone) {
 }
 
 TEST_F(MainWindowTest, ClearEmptiesOnlyTheCandidates) {
-    Results()->AddName("张浩然[86分]");
-    Results()->AddName("张一[60分]");
-    Candidates()->AddName("张浩然[86分]");
+    Results()->AddName(MadeName("张", "浩然"), 86);
+    Results()->AddName(MadeName("张", "一"), 60);
+    Candidates()->AddName(MadeName("张", "浩然"), 86);
     Find<QPushButton>("按钮4")->click();
     EXPECT_EQ(Candidates()->Count(), 0);
     EXPECT_EQ(Results()->Captions(), (QStringList{"张浩然[86分]", "张一[60分]"}));
