@@ -15,7 +15,6 @@
 #include "generation/NameRanking.h"
 #include "generation/StartRefusalText.h"
 #include "numerology/NameScore.h"
-#include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
 #include "ui/FlowLayout.h"
@@ -23,6 +22,7 @@
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
 #include "ui/SideBadge.h"
+#include "ui/Utf8QString.h"
 
 namespace velorin::ui {
 
@@ -73,10 +73,6 @@ QString TopToBottom(const QString& caption) {
     for (const QChar character : caption) lines << QString(character);
     return lines.join('\n');
 }
-
-int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
