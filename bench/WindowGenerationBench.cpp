@@ -46,13 +46,17 @@ void BM_WindowRun(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     auto* start = window.findChild<QPushButton*>("按钮1");
+    auto* clearCandidates = window.findChild<QPushButton*>("按钮4");
     auto* page = window.findChild<velorin::ui::GenerationPage*>();
     auto* results = window.findChild<velorin::ui::NameList*>("超级列表框1");
     auto runToTheEnd = [&] {
         QEventLoop untilTheEnd;
         QObject::connect(page, &velorin::ui::GenerationPage::runEnded, &untilTheEnd, &QEventLoop::quit);
+        clearCandidates->click();
         start->click();
         if (page->Running()) untilTheEnd.exec();
+        // The window draws the lists as the run left them.
+        QApplication::processEvents();
     };
     const double beforeFirst = ProcessCpuMilliseconds();
     runToTheEnd();
