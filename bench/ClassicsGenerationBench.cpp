@@ -44,8 +44,8 @@ velorin::GenerationRequest Request(velorin::NamePool pool, std::string_view book
 
 // Names made (listed and repeats); -1 when the run could not start.
 int RunOnce(velorin::NamePool pool, std::string_view book = {}) {
-    const velorin::GenerationStart start = velorin::StartGeneration(Request(pool, book));
-    if (start.message) return -1;
+    const velorin::GenerationStart start = velorin::StartGeneration(Request(pool, book), {});
+    if (start.refusal) return -1;
     QuietControls controls;
     const velorin::GenerationOutcome outcome = GenerateNames(start.run, controls);
     benchmark::DoNotOptimize(outcome);

@@ -29,8 +29,8 @@ velorin::GenerationRequest Request(velorin::NamePool pool) {
 
 // Listed names; -1 when the run could not start.
 int RunOnce(velorin::NamePool pool) {
-    const velorin::GenerationStart start = velorin::StartGeneration(Request(pool));
-    return start.message ? -1 : velorin::RunQuietly(start.run);
+    const velorin::GenerationStart start = velorin::StartGeneration(Request(pool), {});
+    return start.refusal ? -1 : velorin::RunQuietly(start.run);
 }
 
 void Run(benchmark::State& state, velorin::NamePool pool) {

@@ -23,6 +23,7 @@
 
 #include "BenchmarkTargets.h"
 #include "generation/GenerationRun.h"
+#include "generation/StartRefusalText.h"
 #include "platform/System.h"
 #include "ui/GenerationPage.h"
 #include "ui/MainWindow.h"
@@ -82,9 +83,9 @@ void BM_EngineRun(benchmark::State& state, velorin::BirthDate birthDate) {
     request.sex = "男";
     request.birthDate = birthDate;
     request.libraryFolders = {LibraryDirectory()};
-    const velorin::GenerationStart start = velorin::StartGeneration(request);
-    if (start.message) {
-        state.SkipWithError(start.message->text.c_str());
+    const velorin::GenerationStart start = velorin::StartGeneration(request, {});
+    if (start.refusal) {
+        state.SkipWithError(velorin::StartRefusalText(*start.refusal).c_str());
         return;
     }
     SilentControls controls;

@@ -18,6 +18,7 @@
 #include "cli/RunOptions.h"
 #include "evaluation/BirthChartLines.h"
 #include "generation/GenerationRun.h"
+#include "generation/StartRefusalText.h"
 
 namespace velorin::cli {
 namespace {
@@ -88,16 +89,16 @@ int Generate(const GenerateOptions& options) {
     request.sourcedOnly = options.sourced;
     request.avoidAmiss = options.avoid;
     request.favourableOnly = options.favourable;
-    const GenerationStart start = StartGeneration(request);
-    if (!start.notice.empty()) std::cerr << start.notice << '\n';
-    if (start.message) {
-        std::cerr << start.message->text << '\n';
-        return 1;
-    }
-
     NameSettings settings = SettingsOf(options);
     settings.candidatesTicked = true;
     settings.threshold = options.threshold;
+    const GenerationStart start = StartGeneration(request, settings);
+    if (start.skippedLines > 0) std::cerr << SkippedLinesText(start.skippedLines) << '\n';
+    if (start.refusal) {
+        std::cerr << StartRefusalText(*start.refusal) << '\n';
+        return 1;
+    }
+
     FixedControls controls(settings, options.json);
     const GenerationOutcome outcome = GenerateNames(start.run, controls);
     if (outcome.ended == GenerationEnd::OutOfMemory) {

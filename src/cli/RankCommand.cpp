@@ -18,6 +18,7 @@
 #include "cli/RunOptions.h"
 #include "evaluation/BirthChartLines.h"
 #include "generation/NameRanking.h"
+#include "generation/StartRefusalText.h"
 
 namespace velorin::cli {
 namespace {
@@ -38,12 +39,12 @@ int Rank(const RankOptions& options) {
         std::cerr << birth.message << '\n';
         return 1;
     }
-    const GenerationStart start = StartGeneration(RequestOf(options, *birth.date));
-    if (start.message) {
-        std::cerr << start.message->text << '\n';
+    const NameSettings settings = SettingsOf(options);
+    const GenerationStart start = StartGeneration(RequestOf(options, *birth.date), settings);
+    if (start.refusal) {
+        std::cerr << StartRefusalText(*start.refusal) << '\n';
         return 1;
     }
-    const NameSettings settings = SettingsOf(options);
     const std::optional<std::size_t> names = RankedNameCount(start.run, settings);
     if (!names) {
         std::cerr << kTooManyToRankMessage << '\n';

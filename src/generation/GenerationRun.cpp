@@ -23,27 +23,35 @@ namespace velorin {
 
 namespace {
 
-// "字库男为空 无法生成", then on a line of its own the file it is about.
-StartMessage LibraryMessage(std::string_view sex, std::string_view problem, std::string_view where) {
-    return {std::string(sex == "男" ? "字库男" : "字库女") + std::string(problem) + " 无法生成\n" + std::string(where),
-            std::nullopt};
+// The child's sex as a request gives it: 男, or else 女.
+SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
+
+// A refusal of the start for this problem, with nothing else to say.
+StartRefusal RefusalOf(StartProblem problem) {
+    StartRefusal refusal;
+    refusal.problem = problem;
+    return refusal;
 }
 
-std::string FileLine(std::string_view path) { return "文件：" + std::string(path); }
-
-// "字库文件过大 无法生成", then the file and the largest size read.
-StartMessage TooLargeMessage(std::string_view path) {
-    constexpr long long kLimitMegabytes = static_cast<long long>(kLargestLibraryFile / kBytesPerMegabyte);
-    return {"字库文件过大 无法生成\n" + FileLine(path) + "（超过 " + text::IntegerText(kLimitMegabytes) + " MB）",
-            std::nullopt};
+// A refusal of a box the check of names or dates found wrong, in its words.
+StartRefusal InputRefusal(StartProblem problem, std::string_view message) {
+    StartRefusal refusal = RefusalOf(problem);
+    refusal.inputMessage = message;
+    return refusal;
 }
 
-// Where a library that was found nowhere was looked for.
-std::string SearchedLine(const std::vector<std::string>& folders, std::string_view fileName) {
-    std::string searched = "已查找：";
-    for (std::size_t i = 0; i < folders.size(); ++i)
-        searched += (i > 0 ? "、" : "") + (std::filesystem::path(folders[i]) / fileName).string();
-    return searched;
+// A refusal of the library of the request's sex, found at `path` or nowhere.
+StartRefusal LibraryRefusal(StartProblem problem, const GenerationRequest& request,
+                            const std::optional<std::string>& path) {
+    StartRefusal refusal = RefusalOf(problem);
+    refusal.child = ChildOf(request.sex);
+    if (path) {
+        refusal.libraryFile = *path;
+    } else {
+        for (const std::string& folder : request.libraryFolders)
+            refusal.searched.push_back((std::filesystem::path(folder) / LibraryFileName(request.sex)).string());
+    }
+    return refusal;
 }
 
 // The full name of drawn picks, written into `fullName`: the surname, then
@@ -59,14 +67,18 @@ void ComposeFullName(std::string& fullName, std::string_view surname, const std:
 using Picks = std::array<std::string_view, 3>;
 constexpr int kMostGivenCharacters = 3;
 
-// The whole names of the run's pool with `count` characters and the fixed
-// character at its position (from 1; 0 for none).
+// Whether a whole name has `count` characters and the run's fixed character
+// at its position (from 1; 0 for none).
+bool NameFits(const PreparedRun& run, std::string_view name, int count, int fixedPosition) {
+    if (text::Length(name) != static_cast<std::size_t>(count)) return false;
+    return fixedPosition == 0 || CharactersOf(name)[static_cast<std::size_t>(fixedPosition - 1)] == run.fixedCharacter;
+}
+
+// The whole names of the run's pool that fit (NameFits), in the pool's order.
 std::vector<std::string_view> FittingNames(const PreparedRun& run, int count, int fixedPosition) {
     std::vector<std::string_view> fitting;
     for (std::string_view name : run.wholeNames) {
-        if (text::Length(name) != static_cast<std::size_t>(count)) continue;
-        if (fixedPosition == 0 || CharactersOf(name)[static_cast<std::size_t>(fixedPosition - 1)] == run.fixedCharacter)
-            fitting.push_back(name);
+        if (NameFits(run, name, count, fixedPosition)) fitting.push_back(name);
     }
     return fitting;
 }
@@ -139,9 +151,6 @@ private:
     std::map<int, std::vector<std::string_view>> wholeNamesByShape_;
 };
 
-// The child's sex as a request gives it: 男, or else 女.
-SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
-
 // The given names of a pool of whole names that suit a child of the request's sex.
 std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
     const SuitedSex child = ChildOf(request.sex);
@@ -158,33 +167,49 @@ std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
     return names;
 }
 
-// The whole names of a run of the request's pool; a message when there are none.
-std::optional<StartMessage> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
+// The whole names of a run of the request's pool; a refusal when there are none.
+std::optional<StartRefusal> PrepareWholeNames(const GenerationRequest& request, PreparedRun& run) {
     run.pool = request.pool;
     if (request.pool == NamePool::Classics) run.book = request.book;
     run.wholeNames = WholeNamesOf(request);
-    if (run.wholeNames.empty()) {
-        return StartMessage{request.pool == NamePool::Classics ? "典籍名句中没有合适的名字 无法生成"
-                                                               : "精选名字中没有合适的名字 无法生成",
-                            std::nullopt};
-    }
+    StartRefusal refusal = RefusalOf(StartProblem::PoolEmpty);
+    refusal.pool = request.pool;
+    if (run.wholeNames.empty()) return refusal;
     if (request.sourcedOnly) {
         const ClassicalSourceIndex& index = CarriedSourceIndex();
         std::erase_if(run.wholeNames, [&index](std::string_view name) { return !index.Holds(name); });
-        if (run.wholeNames.empty()) return StartMessage{"精选名字中没有带出处的名字 无法生成", std::nullopt};
+        refusal.problem = StartProblem::PoolWithoutSources;
+        if (run.wholeNames.empty()) return refusal;
     }
     return std::nullopt;
 }
 
-// What every run keeps besides the names it draws from.
-// What every pool's run shares; the message when the favourable elements
+// A refusal of a run of whole names none of which fits the settings at the
+// click: it would list nothing and end as if it had made every name.
+std::optional<StartRefusal> WholeNamesFitNothing(const PreparedRun& run, const NameSettings& settings) {
+    const int count = GivenCount(settings);
+    const int position = FixedPositionOf(run, settings).value_or(0);
+    auto fitsWith = [&run, count](int fixedPosition) {
+        return [&run, count, fixedPosition](std::string_view name) { return NameFits(run, name, count, fixedPosition); };
+    };
+    if (std::ranges::any_of(run.wholeNames, fitsWith(position))) return std::nullopt;
+    const bool ofCount = position != 0 && std::ranges::any_of(run.wholeNames, fitsWith(0));
+    StartRefusal refusal = RefusalOf(ofCount ? StartProblem::NoNameWithFixedCharacter : StartProblem::NoNameOfGivenCount);
+    refusal.pool = run.pool;
+    refusal.givenCount = count;
+    refusal.fixedCharacter = run.fixedCharacter;
+    refusal.fixedPosition = position;
+    return refusal;
+}
+
+// What every pool's run shares; a refusal when the favourable elements
 // were asked for and the birth date has no chart to find them in.
-std::optional<StartMessage> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
+std::optional<StartRefusal> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
     run.child = ChildOf(request.sex);
     run.avoidAmiss = request.avoidAmiss;
     if (request.favourableOnly) {
         const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));
-        if (!pillars) return StartMessage{std::string(kNoFavourableMessage), RunInput::BirthDate};
+        if (!pillars) return RefusalOf(StartProblem::NoChartForFavourable);
         run.favourableFor = DayMasterOf(*pillars);
     }
     // An unticked fixed character that is none of the tables' is dropped, so
@@ -227,32 +252,29 @@ int BirthDateSeedNumber(int year, int month, int day) {
     return text::TextToInteger(text::IntegerText(year) + text::IntegerText(month) + text::IntegerText(day));
 }
 
-GenerationStart StartGeneration(const GenerationRequest& request) {
+GenerationStart StartGeneration(const GenerationRequest& request, const NameSettings& settings) {
     GenerationStart start;
     PreparedRun& run = start.run;
     const std::string fixedCharacter = text::TrimBlanks(request.fixedCharacter);
     const std::string_view fixedProblem = FixedCharacterProblem(fixedCharacter);
     if (request.fixedCharacterTicked && !fixedProblem.empty()) {
-        start.message = StartMessage{std::string(fixedProblem), RunInput::FixedCharacter};
+        start.refusal = InputRefusal(StartProblem::FixedCharacter, fixedProblem);
         return start;
     }
     run.surname = text::TrimBlanks(request.surname);
     if (const std::string_view problem = SurnameProblem(run.surname); !problem.empty()) {
-        start.message = StartMessage{std::string(problem), RunInput::Surname};
+        start.refusal = InputRefusal(StartProblem::Surname, problem);
         return start;
     }
     if (const std::string_view problem = BirthDateProblem(request.birthDate); !problem.empty()) {
-        start.message = StartMessage{std::string(problem), RunInput::BirthDate};
+        start.refusal = InputRefusal(StartProblem::BirthDate, problem);
         return start;
     }
 
     if (request.pool != NamePool::Library) {
-        start.clearResultList = true;
-        if (std::optional<StartMessage> message = PrepareWholeNames(request, run)) {
-            start.message = std::move(message);
-            return start;
-        }
-        start.message = PrepareDrawing(request, run);
+        start.refusal = PrepareWholeNames(request, run);
+        if (!start.refusal) start.refusal = PrepareDrawing(request, run);
+        if (!start.refusal) start.refusal = WholeNamesFitNothing(run, settings);
         return start;
     }
 
@@ -263,39 +285,56 @@ GenerationStart StartGeneration(const GenerationRequest& request) {
     try {
         file = path ? ReadLibraryFile(*path) : LibraryFile{LibraryProblem::Missing, {}};
     } catch (const std::bad_alloc&) {
-        start.message = StartMessage{"内存不足 无法生成", std::nullopt};
+        start.refusal = RefusalOf(StartProblem::OutOfMemory);
         return start;
     }
-    // Refused before anything changes: the lists keep what they show.
-    if (file.problem == LibraryProblem::TooLarge) {
-        start.message = TooLargeMessage(*path);
-        return start;
-    }
-    start.clearResultList = true;
-    if (file.problem != LibraryProblem::None) {
-        const std::string where =
-            path ? FileLine(*path) : SearchedLine(request.libraryFolders, LibraryFileName(request.sex));
-        start.message =
-            LibraryMessage(request.sex, file.problem == LibraryProblem::Missing ? "不存在" : "无法读取", where);
-        return start;
+    switch (file.problem) {
+        case LibraryProblem::None: break;
+        case LibraryProblem::TooLarge:
+            start.refusal = LibraryRefusal(StartProblem::LibraryTooLarge, request, path);
+            return start;
+        case LibraryProblem::Missing:
+            start.refusal = LibraryRefusal(StartProblem::LibraryMissing, request, path);
+            return start;
+        case LibraryProblem::Unreadable:
+            start.refusal = LibraryRefusal(StartProblem::LibraryUnreadable, request, path);
+            return start;
     }
     run.library = std::move(file.library);
-    if (const int skipped = run.library.SkippedLines(); skipped > 0) {
-        start.notice = "字库中有 " + text::IntegerText(skipped) + " 行无法识别，已跳过";
-    }
+    start.skippedLines = run.library.SkippedLines();
     if (run.library.empty()) {
-        start.message = LibraryMessage(request.sex, "为空", FileLine(*path));
+        start.refusal = LibraryRefusal(StartProblem::LibraryEmpty, request, path);
         return start;
     }
     if (request.sourcedOnly) {
         run.sourced = SourcedLibraryOf(run.library);
         if (run.sourced->pairs.empty() && run.sourced->singles.empty()) {
-            start.message = LibraryMessage(request.sex, "中没有带出处的字", FileLine(*path));
+            start.refusal = LibraryRefusal(StartProblem::LibraryWithoutSources, request, path);
             return start;
         }
     }
-    start.message = PrepareDrawing(request, run);
+    start.refusal = PrepareDrawing(request, run);
     return start;
+}
+
+bool LeavesResultsAsTheyWere(StartProblem problem) {
+    switch (problem) {
+        case StartProblem::FixedCharacter:
+        case StartProblem::Surname:
+        case StartProblem::BirthDate:
+        case StartProblem::NoChartForFavourable:
+        case StartProblem::NoNameOfGivenCount:
+        case StartProblem::NoNameWithFixedCharacter:
+        case StartProblem::OutOfMemory:
+        case StartProblem::LibraryTooLarge: return true;
+        case StartProblem::LibraryMissing:
+        case StartProblem::LibraryUnreadable:
+        case StartProblem::LibraryEmpty:
+        case StartProblem::LibraryWithoutSources:
+        case StartProblem::PoolEmpty:
+        case StartProblem::PoolWithoutSources: break;
+    }
+    return false;
 }
 
 int GivenCount(const NameSettings& settings) { return std::clamp(settings.givenCount, 1, 3); }

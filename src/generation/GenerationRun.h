@@ -60,13 +60,44 @@ struct GenerationRequest {
     bool favourableOnly = false;  // 选择框_喜用: only names whose elements match the chart's 喜用神 (FitOf)
 };
 
-// The input a message of the start is about, so that the window can mark its box.
-enum class RunInput { Surname, FixedCharacter, BirthDate };
+// The inputs read anew for every name.
+struct NameSettings {
+    int givenCount = 2;                 // 组合框_个数, 1..3
+    bool fixedCharacterTicked = false;  // 选择框1
+    int fixedPosition = 1;              // 组合框_第几个字, 1..3
+    bool candidatesTicked = true;       // 选择框_候选
+    int threshold = kDefaultThreshold;  // 编辑框1
+};
 
-// A message the window shows instead of running.
-struct StartMessage {
-    std::string text;
-    std::optional<RunInput> wrongInput;  // none for a problem of the library or of memory
+// Why a click on the start button starts no run.
+enum class StartProblem {
+    FixedCharacter,            // 编辑框_固定字 fails the check of names
+    Surname,                   // 编辑框_姓 fails the check of names
+    BirthDate,                 // the date boxes fail the check of dates
+    NoChartForFavourable,      // 选择框_喜用 with a date the calendar has no pillars for
+    OutOfMemory,               // memory ran out while the library was read
+    LibraryTooLarge,           // the library file is larger than kLargestLibraryFile
+    LibraryMissing,            // the library file is nowhere it was looked for
+    LibraryUnreadable,         // the library file cannot be read
+    LibraryEmpty,              // the library holds no entry
+    LibraryWithoutSources,     // no entry of the library has a classical source
+    PoolEmpty,                 // no whole name of the pool suits the child
+    PoolWithoutSources,        // none of them has a classical source
+    NoNameOfGivenCount,        // none has the count of characters of 组合框_个数
+    NoNameWithFixedCharacter,  // none holds the fixed character at the place of 组合框_第几个字
+};
+
+// A start that was refused, with what its words need.
+struct StartRefusal {
+    StartProblem problem = StartProblem::Surname;
+    std::string_view inputMessage;  // the check's own message, for the three boxes it checks
+    SuitedSex child = SuitedSex::Boy;  // whose library a library problem is about
+    std::string libraryFile;  // the library file it is about; empty when it was found nowhere
+    std::vector<std::string> searched;  // where a library found nowhere was looked for, in order
+    NamePool pool = NamePool::Library;
+    int givenCount = 2;            // for NoNameOfGivenCount
+    std::string fixedCharacter;    // for NoNameWithFixedCharacter
+    int fixedPosition = 1;         // for NoNameWithFixedCharacter
 };
 
 // Everything the loop keeps from the start to the end of a run.
@@ -94,32 +125,27 @@ struct PreparedRun {
 };
 
 struct GenerationStart {
-    bool clearResultList = false;             // clear 超级列表框1 (the checks passed)
-    std::optional<StartMessage> message;      // the run does not start
-    std::string notice;                       // lines of the library that were skipped, for the status line
-    PreparedRun run;                          // ready to go when there is no message
+    std::optional<StartRefusal> refusal;  // the run does not start
+    int skippedLines = 0;                 // lines of the library that could not be read as entries
+    PreparedRun run;                      // ready to go when there is no refusal
 };
 
 // The checks and preparations of a click on the start button, in order:
 // the fixed character (when ticked), the surname, the birth date, the
-// library file and its entries. An unticked fixed character that is no
+// library file and its entries, or the whole names of the pool and those that
+// fit the settings as they stand at the click (a run of them that lists
+// nothing is refused, naming the box). An unticked fixed character that is no
 // character of the tables is dropped, so that ticking the box during the run
-// places nothing. Nothing is cleared when one of the first three fails, when the
-// library file is too large, or when memory runs out while it is read.
-GenerationStart StartGeneration(const GenerationRequest& request);
+// places nothing.
+GenerationStart StartGeneration(const GenerationRequest& request, const NameSettings& settings);
+
+// Whether the window's lists stay as they were under a refusal: the inputs
+// were refused, or the library was too large or memory ran out while it was read.
+bool LeavesResultsAsTheyWere(StartProblem problem);
 
 // The birth-date part of a run's seed: the three numbers written one after
 // another and read back (2016, 5, 5 give 201655).
 int BirthDateSeedNumber(int year, int month, int day);
-
-// The inputs read anew for every name.
-struct NameSettings {
-    int givenCount = 2;                 // 组合框_个数, 1..3
-    bool fixedCharacterTicked = false;  // 选择框1
-    int fixedPosition = 1;              // 组合框_第几个字, 1..3
-    bool candidatesTicked = true;       // 选择框_候选
-    int threshold = kDefaultThreshold;  // 编辑框1
-};
 
 // A name made by the run that was not listed before in this run.
 struct ListedName {
@@ -186,10 +212,6 @@ std::string ProgressText(int namesListed);
 // ran out of new names, "内存不足 生成已停止" when memory ran out; the
 // progress text otherwise.
 std::string EndText(const GenerationOutcome& outcome, NamePool pool);
-
-// The message for a run asked to keep names matching the 喜用神 of a birth
-// date the calendar has no pillars for.
-inline constexpr std::string_view kNoFavourableMessage = "出生日期超出历法范围，无法按喜用神筛选";
 
 // Whether a run keeps a composed given name: its sound when the run avoids
 // names that sound amiss, the elements of its characters when the run keeps

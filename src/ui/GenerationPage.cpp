@@ -14,6 +14,7 @@
 
 #include "generation/ClassicNames.h"
 #include "generation/NameRanking.h"
+#include "generation/StartRefusalText.h"
 #include "numerology/NameScore.h"
 #include "text/IntegerText.h"
 #include "ui/Desktop.h"
@@ -231,23 +232,43 @@ void GenerationPage::OpenWebPage(const QUrl& address) {
 
 std::optional<PreparedRun> GenerationPage::PrepareRun() {
     const GenerationRequest request = ReadRequest();
-    const GenerationStart start = StartGeneration(request);
-    if (start.clearResultList) results_->Clear();
-    if (start.clearResultList) libraryNotice_->setText(FromUtf8(start.notice));
-    if (start.message) {
-        if (const std::optional<RunInput> wrong = start.message->wrongInput) {
-            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Warning, QStringLiteral("输入有误"));
-            MarkWrongInput(*wrong == RunInput::Surname          ? surname_
-                           : *wrong == RunInput::FixedCharacter ? static_cast<QWidget*>(fixedCharacter_)
-                                                                : birthDate_->YearBox());
+    GenerationStart start = StartGeneration(request, ReadSettings());
+    if (!start.refusal || !LeavesResultsAsTheyWere(start.refusal->problem)) {
+        results_->Clear();
+        libraryNotice_->setText(FromUtf8(SkippedLinesText(start.skippedLines)));
+    }
+    if (start.refusal) {
+        const QString text = FromUtf8(StartRefusalText(*start.refusal));
+        if (QWidget* box = BoxOf(start.refusal->problem)) {
+            desktop_.ShowMessage(this, text, MessageIcon::Warning, QStringLiteral("输入有误"));
+            MarkWrongInput(box);
         } else {
-            desktop_.ShowMessage(this, FromUtf8(start.message->text), MessageIcon::Critical,
-                                 QStringLiteral("无法生成"));
+            desktop_.ShowMessage(this, text, MessageIcon::Critical, QStringLiteral("无法生成"));
         }
         return std::nullopt;
     }
     runSex_ = request.sex;
-    return start.run;
+    return std::move(start.run);
+}
+
+QWidget* GenerationPage::BoxOf(StartProblem problem) const {
+    switch (problem) {
+        case StartProblem::Surname: return surname_;
+        case StartProblem::FixedCharacter:
+        case StartProblem::NoNameWithFixedCharacter: return fixedCharacter_;
+        case StartProblem::BirthDate:
+        case StartProblem::NoChartForFavourable: return birthDate_->YearBox();
+        case StartProblem::NoNameOfGivenCount: return givenLength_;
+        case StartProblem::OutOfMemory:
+        case StartProblem::LibraryTooLarge:
+        case StartProblem::LibraryMissing:
+        case StartProblem::LibraryUnreadable:
+        case StartProblem::LibraryEmpty:
+        case StartProblem::LibraryWithoutSources:
+        case StartProblem::PoolEmpty:
+        case StartProblem::PoolWithoutSources: break;
+    }
+    return nullptr;
 }
 
 void GenerationPage::RunGeneration() {

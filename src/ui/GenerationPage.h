@@ -77,6 +77,9 @@ private:
     // The checks and preparations of a click on the start or rank button,
     // with their messages shown; nothing when the click ends there.
     std::optional<PreparedRun> PrepareRun();
+    // The box a refused start is about, marked in the window; none for a
+    // problem of the library, of the pool or of memory.
+    QWidget* BoxOf(StartProblem problem) const;
     GenerationRequest ReadRequest() const;
     void Stop();
     void CopyCandidates();

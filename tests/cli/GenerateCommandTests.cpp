@@ -89,6 +89,12 @@ TEST(GenerateCommand, UserErrorsExitWithTheRunsMessages) {
         {"--surname 张 --library " + std::filesystem::temp_directory_path().string(), "字库男无法读取 无法生成"},
         {"--surname 张 --sex 女 --library /dev/zero", "字库女无法读取 无法生成\n文件：/dev/zero"},
         {"--surname 张" + large.Option(), "字库文件过大 无法生成\n文件：" + large.Path() + "（超过 16 MB）"},
+        // A pool of whole names that none fits would list nothing.
+        {"--surname 张 --pool classics --count 1", "典籍名句中没有 1 个字的名 无法生成"},
+        {"--surname 张 --pool classics --book 诗经 --count 3", "典籍名句中没有 3 个字的名 无法生成"},
+        {"--surname 张 --pool curated --count 3", "精选名字中没有 3 个字的名 无法生成"},
+        {"--surname 张 --pool classics --fixed 鑫 --position 2", "典籍名句中没有第 2 个字是辈分字“鑫”的名字 无法生成"},
+        {"--surname 张 --sex 女 --pool curated --fixed 鑫", "精选名字中没有第 1 个字是辈分字“鑫”的名字 无法生成"},
     };
     for (const Case& c : cases) {
         CliResult result = RunCli("generate " + c.arguments);

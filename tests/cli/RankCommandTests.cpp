@@ -88,6 +88,10 @@ TEST(RankCommand, RefusesWhatItCannotRank) {
     EXPECT_EQ(noSurname.err, "请填写姓氏\n");
     const CliResult badBirth = RunCli("rank --surname 张 --birth 2024" + library.Option());
     EXPECT_EQ(badBirth.exitCode, 1);
+    // Nothing to rank: no line of the classics gives a one-character name.
+    const CliResult single = RunCli("rank --surname 张 --pool classics --count 1");
+    EXPECT_EQ(single.exitCode, 1);
+    EXPECT_EQ(single.err, "典籍名句中没有 1 个字的名 无法生成\n");
 }
 
 TEST(RankCommand, RanksTheNamesOfAFiveThousandCharacterLibrary) {

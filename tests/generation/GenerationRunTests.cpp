@@ -15,6 +15,7 @@
 #include "evaluation/ClassicalSources.h"
 #include "evaluation/EvaluationReport.h"
 #include "generation/ClassicNames.h"
+#include "generation/StartRefusalText.h"
 #include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -102,6 +103,16 @@ PreparedRun FixtureRun(const std::vector<std::string>& library, int nameLimit = 
     return run;
 }
 
+// The words of the start's refusal; empty when it starts.
+std::string RefusalText(const GenerationStart& start) {
+    return start.refusal ? StartRefusalText(*start.refusal) : std::string();
+}
+
+// Whether the window clears its lists for this start.
+bool Cleared(const GenerationStart& start) {
+    return !start.refusal || !LeavesResultsAsTheyWere(start.refusal->problem);
+}
+
 const std::vector<std::string> kCommon = {"浩", "然", "明", "轩", "宇", "子", "涵", "博", "文", "思", "嘉", "睿"};
 
 }  // namespace
@@ -111,8 +122,8 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
     folder.Write("zw.fne", {"丽"});
     folder.WriteBytes("zm.fne", " \r\n\r\n");  // exists, but holds no entry
     const BirthDate good = kDefaultBirthDate;
-    using Box = std::optional<RunInput>;
-    const Box surname = RunInput::Surname, fixed = RunInput::FixedCharacter, date = RunInput::BirthDate;
+    using Box = std::optional<StartProblem>;
+    const Box surname = StartProblem::Surname, fixed = StartProblem::FixedCharacter, date = StartProblem::BirthDate;
     struct Case {
         const char* what;
         bool ticked;
@@ -166,13 +177,15 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         request.sex = c.sex;
         request.birthDate = c.date;
         request.libraryFolders = {folder.Path()};
-        GenerationStart start = StartGeneration(request);
-        EXPECT_EQ(start.message.has_value(), !c.message.empty()) << c.what;
-        if (start.message) {
-            EXPECT_EQ(start.message->text, c.message) << c.what;
-            EXPECT_EQ(start.message->wrongInput, c.wrong) << c.what;
+        GenerationStart start = StartGeneration(request, {});
+        EXPECT_EQ(start.refusal.has_value(), !c.message.empty()) << c.what;
+        if (start.refusal) {
+            EXPECT_EQ(RefusalText(start), c.message) << c.what;
+            if (c.wrong) {
+                EXPECT_EQ(start.refusal->problem, *c.wrong) << c.what;
+            }
         }
-        EXPECT_EQ(start.clearResultList, c.cleared) << c.what;
+        EXPECT_EQ(Cleared(start), c.cleared) << c.what;
     }
 }
 
@@ -185,9 +198,9 @@ TEST(GenerationStart, DropsAnUntickedFixedCharacterThatIsNoCharacter) {
     request.sex = "女";
     request.fixedCharacter = "ab";
     request.libraryFolders = {folder.Path()};
-    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "");
+    EXPECT_EQ(StartGeneration(request, {}).run.fixedCharacter, "");
     request.fixedCharacter = " 德 ";
-    EXPECT_EQ(StartGeneration(request).run.fixedCharacter, "德");
+    EXPECT_EQ(StartGeneration(request, {}).run.fixedCharacter, "德");
 }
 
 TEST(GenerationStart, MissingLibraryOfEitherSex) {
@@ -201,11 +214,11 @@ TEST(GenerationStart, MissingLibraryOfEitherSex) {
         request.surname = "张";
         request.sex = sex;
         request.libraryFolders = {program.Path(), user.Path()};
-        GenerationStart start = StartGeneration(request);
-        ASSERT_TRUE(start.message);
-        EXPECT_EQ(start.message->text, message);
-        EXPECT_FALSE(start.message->wrongInput);
-        EXPECT_TRUE(start.clearResultList);
+        GenerationStart start = StartGeneration(request, {});
+        ASSERT_TRUE(start.refusal);
+        EXPECT_EQ(RefusalText(start), message);
+        EXPECT_EQ(start.refusal->problem, StartProblem::LibraryMissing);
+        EXPECT_TRUE(Cleared(start));
     }
 }
 
@@ -230,9 +243,9 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
         request.surname = "张";
         request.sex = c.sex;
         request.libraryFile = c.file;
-        const GenerationStart start = StartGeneration(request);
-        EXPECT_EQ(start.message ? start.message->text : "", c.message) << c.file;
-        EXPECT_EQ(start.clearResultList, c.cleared) << c.file;
+        const GenerationStart start = StartGeneration(request, {});
+        EXPECT_EQ(RefusalText(start), c.message) << c.file;
+        EXPECT_EQ(Cleared(start), c.cleared) << c.file;
     }
 }
 
@@ -244,16 +257,16 @@ TEST(GenerationStart, SaysHowManyLinesItSkipped) {
     request.surname = "张";
     request.libraryFolders = {folder.Path()};
     request.sex = "男";
-    GenerationStart start = StartGeneration(request);
-    EXPECT_FALSE(start.message);
-    EXPECT_EQ(start.notice, "字库中有 3 行无法识别，已跳过");
+    GenerationStart start = StartGeneration(request, {});
+    EXPECT_FALSE(start.refusal);
+    EXPECT_EQ(SkippedLinesText(start.skippedLines), "字库中有 3 行无法识别，已跳过");
     EXPECT_EQ(start.run.library.size(), 2u);
 
     request.sex = "女";
-    start = StartGeneration(request);
-    ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
-    EXPECT_EQ(start.notice, "字库中有 1 行无法识别，已跳过");
+    start = StartGeneration(request, {});
+    ASSERT_TRUE(start.refusal);
+    EXPECT_EQ(RefusalText(start), "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
+    EXPECT_EQ(SkippedLinesText(start.skippedLines), "字库中有 1 行无法识别，已跳过");
 }
 
 TEST(GenerationStart, PreparesTheRunFromTheRequest) {
@@ -266,8 +279,8 @@ TEST(GenerationStart, PreparesTheRunFromTheRequest) {
     request.libraryFile = folder.Path() + "/mine.txt";
     request.seed = 42;
     request.nameLimit = 10;
-    GenerationStart start = StartGeneration(request);
-    ASSERT_FALSE(start.message);
+    GenerationStart start = StartGeneration(request, {});
+    ASSERT_FALSE(start.refusal);
     EXPECT_EQ(start.run.surname, "张");
     // Blanks typed around the fixed character are not part of the names.
     EXPECT_EQ(start.run.fixedCharacter, "德");
@@ -295,8 +308,8 @@ TEST(GenerationRun, SexChoosesTheLibrary) {
         request.surname = "张";
         request.sex = sex;
         request.libraryFolders = {folder.Path()};
-        GenerationStart start = StartGeneration(request);
-        ASSERT_FALSE(start.message) << sex;
+        GenerationStart start = StartGeneration(request, {});
+        ASSERT_FALSE(start.refusal) << sex;
         RecordingControls controls;
         controls.settings.givenCount = 1;
         GenerateNames(start.run, controls);
@@ -318,8 +331,8 @@ TEST(GenerationRun, EachLibraryFromTheFirstFolderHoldingIt) {
         request.surname = "张";
         request.sex = sex;
         request.libraryFolders = {program.Path(), user.Path(), installed.Path()};
-        GenerationStart start = StartGeneration(request);
-        ASSERT_FALSE(start.message) << sex;
+        GenerationStart start = StartGeneration(request, {});
+        ASSERT_FALSE(start.refusal) << sex;
         ASSERT_EQ(start.run.library.size(), 1u) << sex;
         EXPECT_EQ(start.run.library[0], given) << sex;
     }
@@ -598,11 +611,11 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     request.surname = "张";
     request.sex = "男";
     request.libraryFolders = {folder.Path()};
-    EXPECT_FALSE(StartGeneration(request).message);
+    EXPECT_FALSE(StartGeneration(request, {}).refusal);
     request.sourcedOnly = true;
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "字库男中没有带出处的字 无法生成\n文件：" + folder.Path() + "/zm.fne");
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_TRUE(start.refusal);
+    EXPECT_EQ(RefusalText(start), "字库男中没有带出处的字 无法生成\n文件：" + folder.Path() + "/zm.fne");
 }
 
 TEST(GenerationRun, AvoidingLeavesOutHomophonesAndPolyphones) {
@@ -691,18 +704,18 @@ TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
     request.pool = NamePool::Curated;
     for (const char* sex : {"男", "女"}) {
         request.sex = sex;
-        const GenerationStart start = StartGeneration(request);
+        const GenerationStart start = StartGeneration(request, {});
         const SuitedSex child = std::string_view(sex) == "男" ? SuitedSex::Boy : SuitedSex::Girl;
         std::vector<std::string_view> expected;
         for (const LexiconName& name : CarriedNameLexicon().Names())
             if (Suits(name.sex, child)) expected.push_back(name.givenName);
-        EXPECT_TRUE(start.clearResultList);
+        EXPECT_TRUE(Cleared(start));
         if (expected.empty()) {
-            ASSERT_TRUE(start.message);
-            EXPECT_EQ(start.message->text, "精选名字中没有合适的名字 无法生成");
+            ASSERT_TRUE(start.refusal);
+            EXPECT_EQ(RefusalText(start), "精选名字中没有合适的名字 无法生成");
             continue;
         }
-        EXPECT_FALSE(start.message) << start.message->text;
+        EXPECT_FALSE(start.refusal) << RefusalText(start);
         EXPECT_EQ(start.run.pool, NamePool::Curated);
         EXPECT_EQ(start.run.wholeNames, expected);
     }
@@ -718,8 +731,8 @@ TEST(GenerationStart, AClassicsRunTakesPairsOfALineOfTheBookAndTheirReportsQuote
     request.book = "唐诗";
     request.seed = 3;
     request.nameLimit = 300;
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_FALSE(start.message) << start.message->text;
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_FALSE(start.refusal) << RefusalText(start);
     EXPECT_EQ(start.run.wholeNames, ClassicNames("唐诗", SuitedSex::Girl));
 
     RecordingControls controls;
@@ -758,9 +771,59 @@ TEST(GenerationStart, AClassicsRunOfNoFittingNameSaysSo) {
     request.surname = "张";
     request.pool = NamePool::Classics;
     request.book = "尚书";  // a book the index does not hold
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_TRUE(start.message);
-    EXPECT_EQ(start.message->text, "典籍名句中没有合适的名字 无法生成");
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_TRUE(start.refusal);
+    EXPECT_EQ(RefusalText(start), "典籍名句中没有合适的名字 无法生成");
+}
+
+// A run of whole names that none of them fits as the boxes stand at the click
+// would list nothing and end as if it had made them all: it is refused,
+// naming the box, and the lists stay as they were.
+TEST(GenerationStart, RefusesARunOfWholeNamesThatNoNameFits) {
+    struct Case {
+        const char* what;
+        NamePool pool;
+        const char* sex;
+        int count;
+        bool ticked;
+        const char* fixed;
+        int position;
+        std::optional<StartProblem> problem;
+        std::string message;
+    } cases[] = {
+        {"classics, one character", NamePool::Classics, "女", 1, false, "", 1, StartProblem::NoNameOfGivenCount,
+         "典籍名句中没有 1 个字的名 无法生成"},
+        {"classics, three characters", NamePool::Classics, "男", 3, false, "", 1, StartProblem::NoNameOfGivenCount,
+         "典籍名句中没有 3 个字的名 无法生成"},
+        {"classics, one character with a fixed character", NamePool::Classics, "男", 1, true, "鑫", 1,
+         StartProblem::NoNameOfGivenCount, "典籍名句中没有 1 个字的名 无法生成"},
+        {"classics, a fixed character no line holds", NamePool::Classics, "男", 2, true, "鑫", 2,
+         StartProblem::NoNameWithFixedCharacter, "典籍名句中没有第 2 个字是辈分字“鑫”的名字 无法生成"},
+        {"classics, the same character unticked", NamePool::Classics, "男", 2, false, "鑫", 2, std::nullopt, ""},
+        {"classics, 月 second", NamePool::Classics, "女", 2, true, "月", 2, std::nullopt, ""},
+        {"curated, three characters", NamePool::Curated, "男", 3, false, "", 1, StartProblem::NoNameOfGivenCount,
+         "精选名字中没有 3 个字的名 无法生成"},
+        {"curated, one character", NamePool::Curated, "女", 1, false, "", 1, std::nullopt, ""},
+        {"curated, 鑫 in boys' names", NamePool::Curated, "男", 2, true, "鑫", 1, std::nullopt, ""},
+        {"curated, 鑫 in no girl's name", NamePool::Curated, "女", 2, true, "鑫", 1,
+         StartProblem::NoNameWithFixedCharacter, "精选名字中没有第 1 个字是辈分字“鑫”的名字 无法生成"},
+    };
+    for (const Case& c : cases) {
+        GenerationRequest request;
+        request.surname = "张";
+        request.sex = c.sex;
+        request.pool = c.pool;
+        request.fixedCharacterTicked = c.ticked;
+        request.fixedCharacter = c.fixed;
+        NameSettings settings;
+        settings.givenCount = c.count;
+        settings.fixedCharacterTicked = c.ticked;
+        settings.fixedPosition = c.position;
+        const GenerationStart start = StartGeneration(request, settings);
+        EXPECT_EQ(start.refusal ? std::optional(start.refusal->problem) : std::nullopt, c.problem) << c.what;
+        EXPECT_EQ(RefusalText(start), c.message) << c.what;
+        EXPECT_EQ(Cleared(start), !c.problem) << c.what;
+    }
 }
 
 // Born 2020-06-01 10:00 (庚子 辛巳 乙亥 辛巳): 喜用神 水 and 木, 忌神 金. 浩 carries
@@ -775,8 +838,8 @@ TEST(GenerationRun, FavourableOnlyKeepsNamesWithAFavourableElementAndNoUnfavoura
     folder.Write("zm.fne", {"浩", "轩", "思", "然", "伟", "宇"});
     request.libraryFolders = {folder.Path()};
     request.seed = 7;
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_FALSE(start.message);
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_FALSE(start.refusal);
     ASSERT_TRUE(start.run.favourableFor.has_value());
 
     RecordingControls favourable;

@@ -316,8 +316,8 @@ TEST_F(GenerationWindowTest, WindowListsWhatTheEngineMakes) {
     request.surname = "张";
     request.sex = "男";
     request.libraryFolders = state.libraryFolders;
-    const GenerationStart start = StartGeneration(request);
-    ASSERT_FALSE(start.message);
+    const GenerationStart start = StartGeneration(request, {});
+    ASSERT_FALSE(start.refusal);
     GenerateNames(start.run, engine);
 
     const QStringList listed = Rows("超级列表框1");
@@ -409,6 +409,19 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
          },
          {"字库文件过大 无法生成", MessageIcon::Critical},
          false},
+        {"names from the classics of three characters",
+         [](GenerationHarness& t) { t.Select("组合框_名字来源", "典籍名句"), t.Select("组合框_个数", "3"); },
+         {"典籍名句中没有 3 个字的名 无法生成", MessageIcon::Warning},
+         false,
+         "组合框_个数"},
+        {"names from the classics with a fixed character no line holds",
+         [](GenerationHarness& t) {
+             t.Select("组合框_名字来源", "典籍名句"), t.Find<QCheckBox>("选择框1")->setChecked(true);
+             t.Type("编辑框_固定字", "鑫");
+         },
+         {"典籍名句中没有第 1 个字是辈分字“鑫”的名字 无法生成", MessageIcon::Warning},
+         false,
+         "编辑框_固定字"},
     };
     for (const Case& test : cases) {
         GenerationHarness fresh;
@@ -434,9 +447,13 @@ TEST_F(GenerationWindowTest, FailedStartsShowTheirMessageAndStayIdle) {
             QWidget* box = fresh.Find<QWidget>(test.wrongBox);
             EXPECT_TRUE(box->property(kWrongInputProperty).toBool()) << test.what;
             EXPECT_EQ(QApplication::focusWidget(), box) << test.what;
-            // The mark goes with the first edit.
-            QTest::keyClick(box, Qt::Key_End);
-            QTest::keyClicks(box, "x");
+            // The mark goes with the first edit, or the first other choice.
+            if (qobject_cast<QComboBox*>(box)) {
+                QTest::keyClick(box, Qt::Key_Home);
+            } else {
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClicks(box, "x");
+            }
             EXPECT_FALSE(box->property(kWrongInputProperty).toBool()) << test.what;
         }
     }
