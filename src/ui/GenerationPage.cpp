@@ -78,8 +78,6 @@ QString TopToBottom(const QString& caption) {
     return lines.join('\n');
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace
 
 GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* parent)
