@@ -84,6 +84,4 @@ void MarkWrongInput(QWidget* box) {
 
 int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 }  // namespace velorin::ui

@@ -10,8 +10,6 @@
 #include <QSpinBox>
 #include <QStringList>
 
-#include <string_view>
-
 namespace velorin::ui {
 
 QLabel* MakeLabel(const char* name, const QString& caption);
@@ -25,8 +23,6 @@ QPushButton* MakeButton(const char* name, const QString& caption);
 QSpinBox* MakeSpinBox(const char* name, int lowest, int highest, int value);
 // The whole number a combo box of numbers shows.
 int NumberIn(const QComboBox* box);
-// A text of the core (UTF-8) as the window shows it.
-QString FromUtf8(std::string_view text);
 
 // Marks a box whose input was refused and puts the focus into it; the mark
 // goes when the box is edited. Whether a box is marked is its property

@@ -23,6 +23,7 @@
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
 #include "ui/SideBadge.h"
+#include "ui/Utf8QString.h"
 
 namespace velorin::ui {
 

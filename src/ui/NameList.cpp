@@ -19,7 +19,7 @@
 #include "generation/GenerationRun.h"
 #include "lookups/NameLexicon.h"
 #include "ui/ColouredText.h"
-#include "ui/FormControls.h"
+#include "ui/Utf8QString.h"
 
 namespace velorin::ui {
 
