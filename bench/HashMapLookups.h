@@ -21,7 +21,7 @@
 #include "lookups/CharacterLookups.h"
 #include "lookups/CharacterTables.h"
 #include "lookups/SurnameTable.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -182,15 +182,9 @@ inline int HashKangxiStrokeCount(std::string_view character) {
     return count >= 1 ? count : HashFallbackStrokeCount(ToTraditional(character));
 }
 
-inline std::optional<Element> HashPronunciationElementOf(std::string_view character) {
+inline std::optional<Element> HashPronunciationElement(std::string_view character) {
     const Element* element = HashFind(BuiltHashMaps().elements, character);
     return element != nullptr ? std::optional<Element>(*element) : std::nullopt;
-}
-
-// As PronunciationElement gives it: the element's character, or "".
-inline std::string HashPronunciationElement(std::string_view character) {
-    const std::optional<Element> element = HashPronunciationElementOf(character);
-    return element ? std::string(ElementName(*element)) : std::string();
 }
 
 inline std::string_view HashFirstReading(std::string_view character) {

@@ -21,7 +21,7 @@
 #include "embedded/SurnameTable.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/SurnameTable.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -100,7 +100,7 @@ int LinearKangxiStrokeCount(std::string_view character) {
 
 // The lists are searched in their order until one holds the character.
 template <Scan scan = Scan::StdFind>
-std::string LinearPronunciationElement(std::string_view character) {
+std::string LinearPronunciationElementText(std::string_view character) {
     if (!text::IsOneCharacter(character)) return {};
     for (std::string_view lists = embedded::PronunciationElementLists(); !lists.empty();) {
         const std::string_view line = lists.substr(0, lists.find('\n'));
@@ -114,8 +114,8 @@ std::string LinearPronunciationElement(std::string_view character) {
 }
 
 template <Scan scan = Scan::StdFind>
-std::optional<Element> LinearPronunciationElementOf(std::string_view character) {
-    return ElementNamed(LinearPronunciationElement<scan>(character));
+std::optional<Element> LinearPronunciationElement(std::string_view character) {
+    return ElementNamed(LinearPronunciationElementText<scan>(character));
 }
 
 template <Scan scan = Scan::StdFind>

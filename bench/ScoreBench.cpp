@@ -80,7 +80,7 @@ const NameSample& Sample() {
 
 template <velorin::Scan scan>
 const velorin::ScoreLookups kLinearScans{velorin::LinearGridStrokeCount<scan>, velorin::LinearSurnameStrokes<scan>,
-                                         velorin::LinearPronunciationElementOf<scan>,
+                                         velorin::LinearPronunciationElement<scan>,
                                          velorin::ScoreLookups::Carried().luckOf};
 
 void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
@@ -98,7 +98,7 @@ void ScoreNames(benchmark::State& state, const velorin::ScoreLookups& lookups) {
 }
 
 const velorin::ScoreLookups kHashMaps{velorin::HashGridStrokeCount, velorin::HashSurnameStrokes,
-                                      velorin::HashPronunciationElementOf, velorin::ScoreLookups::Carried().luckOf};
+                                      velorin::HashPronunciationElement, velorin::ScoreLookups::Carried().luckOf};
 
 // What the hash-map baseline pays once, before its first name.
 void BM_BuildHashMaps(benchmark::State& state) {

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "birthchart/Calendar.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/StemsAndBranches.h"
 
 namespace velorin {

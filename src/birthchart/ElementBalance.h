@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "birthchart/Calendar.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 
 namespace velorin {
 

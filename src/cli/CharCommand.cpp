@@ -30,7 +30,7 @@ nlohmann::json DescribeCharacter(const std::string& character) {
             {"grid", GridStrokeCount(character)},
             {"kangxi", KangxiStrokeCount(character)},
             {"fallback", FallbackStrokeCount(character)},
-            {"element", PronunciationElement(character)},
+            {"element", ElementNameOrEmpty(PronunciationElement(character))},
             {"traditional", ToTraditional(character)},
             {"pinyin", NameSoundText(character)},
             {"meaning", knowledge ? nlohmann::json(knowledge->meaning) : nlohmann::json()},

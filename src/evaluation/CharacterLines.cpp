@@ -27,9 +27,8 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
 std::string StrokesText(const std::vector<int>& counts) { return JoinedByDash(counts, text::IntegerText); }
 
 std::string ElementsText(const std::vector<std::optional<Element>>& elements) {
-    return JoinedByDash(elements, [](const std::optional<Element>& element) {
-        return element ? std::string(ElementName(*element)) : std::string();
-    });
+    return JoinedByDash(elements,
+                        [](const std::optional<Element>& element) { return std::string(ElementNameOrEmpty(element)); });
 }
 
 }  // namespace velorin

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 
 namespace velorin {
 

@@ -13,7 +13,7 @@ namespace {
 
 CharacterFacts FactsOf(const std::string& character) {
     const CharacterKnowledge* knowledge = KnowledgeOf(character);
-    return {character, GivenNameSoundText(character), KangxiStrokeCount(character), ElementNamed(PronunciationElement(character)),
+    return {character, GivenNameSoundText(character), KangxiStrokeCount(character), PronunciationElement(character),
             knowledge ? knowledge->meaning : std::string_view(), StandardLevel(character)};
 }
 
@@ -23,9 +23,7 @@ CharactersSection CharactersOf(const NameOrigin& name, const std::vector<std::st
     characters.surnameReading = SurnameSoundText(name.surname);
     if (!text::TrimBlanks(name.surname).empty()) {
         characters.surnameStrokes = SurnameStrokeCounts(name.surname);
-        for (const std::string& element : SurnameElements(name.surname)) {
-            characters.surnameElements.push_back(ElementNamed(element));
-        }
+        characters.surnameElements = SurnameElements(name.surname);
     }
     for (const std::string& character : given) characters.given.push_back(FactsOf(character));
     return characters;

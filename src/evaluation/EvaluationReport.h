@@ -16,7 +16,7 @@
 #include "evaluation/SoundCheck.h"
 #include "evaluation/StarSign.h"
 #include "evaluation/GridEntries.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/NameOrigin.h"
 #include "numerology/NameScore.h"
 

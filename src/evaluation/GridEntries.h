@@ -4,7 +4,7 @@
 #include <array>
 
 #include "lookups/Number81Table.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/NameScore.h"
 
 namespace velorin {

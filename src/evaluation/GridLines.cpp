@@ -1,6 +1,6 @@
 #include "evaluation/GridLines.h"
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "text/IntegerText.h"
 
 namespace velorin {

@@ -16,7 +16,7 @@ std::vector<std::string_view> ClassicNames(std::string_view book, SuitedSex chil
     auto usable = [&index, child](std::string_view character) {
         const CharacterKnowledge* knowledge = KnowledgeOf(character);
         return knowledge != nullptr && knowledge->sex != OtherSex(child) && StandardLevel(character).has_value() &&
-               GridStrokeCount(character) > 0 && !PronunciationElement(character).empty() &&
+               GridStrokeCount(character) > 0 && PronunciationElement(character).has_value() &&
                !index.LeftOutOfNames(character, child);
     };
     std::vector<std::string_view> names = index.PairsSideBySide(usable, book);

@@ -22,7 +22,7 @@
 #include "generation/CharacterLibrary.h"
 #include "generation/SourcedLibrary.h"
 #include "numerology/BirthDate.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/NameOrigin.h"
 #include "numerology/NameScore.h"
 

@@ -35,10 +35,12 @@ int FallbackStrokeCount(std::string_view text) {
     return facts != nullptr ? facts->writtenStrokes : 0;
 }
 
-std::string PronunciationElement(std::string_view character) {
-    static constexpr std::array<const char*, 6> kElements = {"", "金", "木", "水", "火", "土"};
+// Straight from the tables' facts (1..5 for 金 木 水 火 土, 0 for none), as
+// every scored name asks for it.
+std::optional<Element> PronunciationElement(std::string_view character) {
     const tables::CharacterFacts* facts = FactsOfCharacter(character);
-    return facts != nullptr ? kElements[facts->element] : "";
+    if (facts == nullptr || facts->element == 0) return std::nullopt;
+    return kElementOrder[facts->element - 1];
 }
 
 }  // namespace velorin

@@ -2,8 +2,11 @@
 // Lookups that turn one Chinese character into a stroke count, an element or
 // its traditional form. Each takes one character (UTF-8); a text that is not
 // exactly one character is not found.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "lookups/Element.h"
 
 namespace velorin {
 
@@ -19,8 +22,8 @@ int KangxiStrokeCount(std::string_view character);
 // Written stroke count of the first character of the text; 0 when absent.
 int FallbackStrokeCount(std::string_view text);
 
-// Element by pronunciation: "金" "木" "水" "火" "土", or "" when none.
-std::string PronunciationElement(std::string_view character);
+// Element by pronunciation; none for a character the tables give none.
+std::optional<Element> PronunciationElement(std::string_view character);
 
 // Traditional form, character by character; ASCII, characters without a
 // traditional form and bytes that are not UTF-8 are unchanged.

@@ -57,8 +57,8 @@ std::vector<std::string_view> SurnameReadings(std::string_view surname) {
     return {entry->readings.begin(), entry->readings.end()};
 }
 
-std::vector<std::string> SurnameElements(std::string_view surname) {
-    std::vector<std::string> elements;
+std::vector<std::optional<Element>> SurnameElements(std::string_view surname) {
+    std::vector<std::optional<Element>> elements;
     const SurnameEntry* entry = FindSurname(surname);
     if (entry == nullptr) {
         for (const std::string& character : text::Characters(ToTraditional(surname))) {
@@ -76,16 +76,16 @@ std::vector<std::string> SurnameElements(std::string_view surname) {
     return elements;
 }
 
-std::string ElementOfReading(std::string_view reading) {
+Element ElementOfReading(std::string_view reading) {
     auto startsWith = [&](std::string_view initials) {
         return !reading.empty() && initials.find(reading.front()) != std::string_view::npos;
     };
-    if (reading.starts_with("zh") || reading.starts_with("ch") || reading.starts_with("sh")) return "火";
-    if (startsWith("gkjqx")) return "木";
-    if (startsWith("dtnl")) return "火";
-    if (startsWith("zcsr")) return "金";
-    if (startsWith("bpmfh")) return "水";
-    return "土";  // y, w, or a syllable without an initial
+    if (reading.starts_with("zh") || reading.starts_with("ch") || reading.starts_with("sh")) return Element::Fire;
+    if (startsWith("gkjqx")) return Element::Wood;
+    if (startsWith("dtnl")) return Element::Fire;
+    if (startsWith("zcsr")) return Element::Metal;
+    if (startsWith("bpmfh")) return Element::Water;
+    return Element::Earth;  // y, w, or a syllable without an initial
 }
 
 }  // namespace velorin

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lookups/Element.h"
+
 namespace velorin {
 
 struct SurnameEntry {
@@ -63,10 +65,11 @@ std::vector<std::string_view> SurnameReadings(std::string_view surname);
 
 // The element of each character: by the surname's reading when the table
 // holds it (区 ōu 土), else the element of its traditional form.
-std::vector<std::string> SurnameElements(std::string_view surname);
+// None for a character without one.
+std::vector<std::optional<Element>> SurnameElements(std::string_view surname);
 
 // The element a reading carries by its initial: 木 g k j q x; 火 d t n l zh
 // ch sh; 土 y w or no initial; 金 z c s r; 水 b p m f h.
-std::string ElementOfReading(std::string_view reading);
+Element ElementOfReading(std::string_view reading);
 
 }  // namespace velorin

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/StemsAndBranches.h"
 
 namespace velorin {

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "lookups/CharacterLookups.h"
-#include "lookups/CharacterTables.h"
 #include "text/Utf8Text.h"
 
 namespace velorin {
@@ -16,19 +15,10 @@ long long FloorDivide(long long value, long long divisor) {
     return value % divisor < 0 ? quotient - 1 : quotient;
 }
 
-// Straight from the tables' facts (1..5 for 金 木 水 火 土), as every name
-// asks for it: no element text in between.
-std::optional<Element> CarriedElement(std::string_view character) {
-    const std::optional<char32_t> codePoint = tables::OnlyCodePoint(character);
-    const tables::CharacterFacts* facts = codePoint ? tables::FactsOf(*codePoint) : nullptr;
-    if (facts == nullptr || facts->element == 0) return std::nullopt;
-    return kElementOrder[facts->element - 1];
-}
-
 }  // namespace
 
 const ScoreLookups& ScoreLookups::Carried() {
-    static const ScoreLookups lookups{GridStrokeCount, SurnameGridStrokes, CarriedElement, LuckOf};
+    static const ScoreLookups lookups{GridStrokeCount, SurnameGridStrokes, PronunciationElement, LuckOf};
     return lookups;
 }
 

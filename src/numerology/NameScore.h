@@ -11,7 +11,7 @@
 
 #include "lookups/SurnameTable.h"
 #include "numerology/BirthDate.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/Luck.h"
 #include "numerology/NameOrigin.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 
 namespace velorin {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/StemsAndBranches.h"
 
 namespace velorin {

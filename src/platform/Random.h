@@ -9,7 +9,6 @@ namespace velorin {
 class RandomSource {
 public:
     explicit RandomSource(std::uint64_t seed = 0) : engine_(seed) {}
-    void Seed(std::uint64_t seed) { engine_.seed(seed); }
     // A whole number between the two bounds, both included.
     long long Between(long long low, long long high);
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 
 class QPainter;
 

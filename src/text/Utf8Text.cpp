@@ -44,10 +44,6 @@ std::vector<std::string> Characters(std::string_view text) {
     return result;
 }
 
-std::string Left(std::string_view text, std::size_t count) {
-    return std::string(text.substr(0, ByteOffset(text, count)));
-}
-
 std::string Right(std::string_view text, std::size_t count) {
     std::size_t length = Length(text);
     return count >= length ? std::string(text) : std::string(text.substr(ByteOffset(text, length - count)));
@@ -60,7 +56,7 @@ std::string Middle(std::string_view text, std::size_t start, std::size_t count) 
     return std::string(text.substr(begin, end - begin));
 }
 
-std::string First(std::string_view text) { return Left(text, 1); }
+std::string First(std::string_view text) { return std::string(text.substr(0, ByteOffset(text, 1))); }
 
 std::string Last(std::string_view text) { return Right(text, 1); }
 
@@ -77,13 +73,6 @@ std::size_t FindBoundaryMatch(std::string_view text, std::string_view needle, st
 }
 
 }  // namespace
-
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
-    std::size_t start = ByteOffset(text, from == 0 ? 0 : from - 1);
-    std::size_t match = FindBoundaryMatch(text, needle, start);
-    // Only an empty needle can match at the end, where no character starts.
-    return match >= text.size() ? 0 : Length(text.substr(0, match)) + 1;
-}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;

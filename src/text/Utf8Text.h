@@ -14,8 +14,7 @@ std::size_t Length(std::string_view text);
 // The characters of a text, each as its own UTF-8 string.
 std::vector<std::string> Characters(std::string_view text);
 
-// The first / last `count` characters (the whole text when it is shorter).
-std::string Left(std::string_view text, std::size_t count);
+// The last `count` characters (the whole text when it is shorter).
 std::string Right(std::string_view text, std::size_t count);
 
 // `count` characters starting at character `start` (from 1).
@@ -24,11 +23,6 @@ std::string Middle(std::string_view text, std::size_t start, std::size_t count);
 // First and last character, empty for an empty text.
 std::string First(std::string_view text);
 std::string Last(std::string_view text);
-
-// Character position (from 1) of the first occurrence of `needle` that starts
-// on a character of the text at or after character `from`; 0 when there is
-// none (an empty needle is found at `from` when the text has that character).
-std::size_t Find(std::string_view text, std::string_view needle, std::size_t from = 1);
 
 // Pieces between separators, untrimmed; adjacent separators give an empty
 // piece; a separator that ends the text gives no empty piece after it.

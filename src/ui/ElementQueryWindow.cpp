@@ -25,7 +25,7 @@ void ShowElements(QLineEdit* typed, QLabel* element) {
     }
     QStringList elements;
     for (const std::string& character : text::Characters(characters)) {
-        elements << QString::fromStdString(PronunciationElement(character));
+        elements << QString::fromStdString(std::string(ElementNameOrEmpty(PronunciationElement(character))));
     }
     element->setText(elements.join(QStringLiteral("、")));
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The three small windows that the toolbar opens as modal dialogs. Each
-// opening builds a new window. The Create* functions build it without
-// showing it (tests and the screenshot tool use them); Open* runs it modally.
+// opening builds a new window; these build it without showing it.
 #include <QDialog>
 
 #include <memory>
@@ -14,9 +13,5 @@ std::unique_ptr<QDialog> CreateElementQueryWindow(QWidget* parent);
 std::unique_ptr<QDialog> CreateStarSignWindow(QWidget* parent);
 // The chart of the moment in `moment`, under boxes of its own that chart any other.
 std::unique_ptr<QDialog> CreateBirthChartWindow(QWidget* parent, const BirthDateTexts& moment);
-
-void OpenElementQueryWindow(QWidget* parent);
-void OpenStarSignWindow(QWidget* parent);
-void OpenBirthChartWindow(QWidget* parent, const BirthDateTexts& moment);
 
 }  // namespace velorin::ui

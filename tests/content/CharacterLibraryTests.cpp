@@ -50,7 +50,7 @@ TEST_P(CharacterLibrary, HoldsOnlyDistinctSingleCharacters) {
 TEST_P(CharacterLibrary, EveryCharacterCanBeScored) {
     for (const std::string& entry : Entries()) {
         EXPECT_GT(velorin::GridStrokeCount(entry), 0) << entry;
-        EXPECT_NE(velorin::PronunciationElement(entry), "") << entry;
+        EXPECT_TRUE(velorin::PronunciationElement(entry).has_value()) << entry;
     }
 }
 
@@ -70,7 +70,7 @@ TEST_P(CharacterLibrary, EveryCharacterHasAMeaningAStandardLevelAReadingAndSuits
 TEST_P(CharacterLibrary, EveryElementHasItsShare) {
     const std::vector<std::string> entries = Entries();
     std::map<std::string, int> counts;
-    for (const std::string& entry : entries) ++counts[velorin::PronunciationElement(entry)];
+    for (const std::string& entry : entries) ++counts[std::string(velorin::ElementNameOrEmpty(velorin::PronunciationElement(entry)))];
     for (const char* element : {"金", "木", "水", "火", "土"}) {
         EXPECT_GE(counts[element], kElementMinimumShare * static_cast<double>(entries.size()))
             << element << ": " << counts[element] << " of " << entries.size();

@@ -77,7 +77,7 @@ TEST(NameLexicon, EveryNameIsMadeOfKnownCharactersThatSuitItsSex) {
             EXPECT_FALSE(knowledge->meaning.empty()) << character;
             EXPECT_TRUE(StandardLevel(character).has_value()) << character << " is outside the 通用规范汉字表";
             EXPECT_GT(GridStrokeCount(character), 0) << character;
-            EXPECT_NE(PronunciationElement(character), "") << character;
+            EXPECT_TRUE(PronunciationElement(character).has_value()) << character;
             EXPECT_TRUE(knowledge->sex == SuitedSex::Either || knowledge->sex == name.sex)
                 << name.givenName << " is " << SuitedSexText(name.sex) << ", " << character << " suits "
                 << SuitedSexText(knowledge->sex);

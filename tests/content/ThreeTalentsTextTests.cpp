@@ -13,10 +13,10 @@ namespace {
 
 // The five elements in the table's order, with the last digits of a grid
 // number that stand for each and the element it generates.
-struct Element {
+struct TalentElement {
     std::string name, oddDigit, evenDigit, generates;
 };
-const std::array<Element, 5> kElements = {{
+const std::array<TalentElement, 5> kElements = {{
     {"木", "一", "二", "火"},
     {"火", "三", "四", "土"},
     {"土", "五", "六", "金"},
@@ -26,8 +26,8 @@ const std::array<Element, 5> kElements = {{
 
 // The element that `element` overcomes: the one two steps further on the
 // generating cycle (木 overcomes 土, 火 overcomes 金, ...).
-std::string Overcomes(const Element& element) {
-    for (const Element& next : kElements)
+std::string Overcomes(const TalentElement& element) {
+    for (const TalentElement& next : kElements)
         if (next.name == element.generates) return next.generates;
     return "";
 }
@@ -52,9 +52,9 @@ void ForEachBlock(Check check) {
     const auto blocks = Blocks();
     ASSERT_EQ(blocks.size(), 125u);
     std::size_t index = 0;
-    for (const Element& heaven : kElements)
-        for (const Element& person : kElements)
-            for (const Element& earth : kElements) {
+    for (const TalentElement& heaven : kElements)
+        for (const TalentElement& person : kElements)
+            for (const TalentElement& earth : kElements) {
                 SCOPED_TRACE(heaven.name + person.name + earth.name);
                 const std::vector<std::string>& lines = blocks[index++];
                 ASSERT_EQ(lines.size(), 4u);
@@ -66,7 +66,7 @@ void ForEachBlock(Check check) {
 
 TEST(ThreeTalentsText, HoldsEveryCombinationInOrderAsFourLineBlocks) {
     ForEachBlock(
-        [](const Element& heaven, const Element& person, const Element& earth, const std::vector<std::string>& lines) {
+        [](const TalentElement& heaven, const TalentElement& person, const TalentElement& earth, const std::vector<std::string>& lines) {
             EXPECT_EQ(lines[0], heaven.oddDigit + " " + person.oddDigit + " " + earth.oddDigit);
             EXPECT_EQ(lines[1], heaven.name + " " + person.name + " " + earth.name);
             EXPECT_EQ(lines[2], heaven.evenDigit + " " + person.evenDigit + " " + earth.evenDigit);
@@ -88,7 +88,7 @@ TEST(ThreeTalentsText, OpensWithAllWood) {
 // from both sides is not.
 TEST(ThreeTalentsText, GradesFollowGeneratingAndOvercoming) {
     ForEachBlock(
-        [](const Element& heaven, const Element& person, const Element& earth, const std::vector<std::string>& lines) {
+        [](const TalentElement& heaven, const TalentElement& person, const TalentElement& earth, const std::vector<std::string>& lines) {
             if (heaven.generates == person.name && earth.generates == person.name) {
                 EXPECT_TRUE(lines[3].ends_with("（吉）")) << lines[3];
             }

@@ -15,15 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string joined;
     for (const std::string& character : text::Characters(text)) joined += character;
     fuzz::Expect(joined == text);
-    fuzz::Expect(text::Left(text, count) + text::Middle(text, count + 1, length) == text);
+    fuzz::Expect(text::Middle(text, 1, count) + text::Middle(text, count + 1, length) == text);
     fuzz::Expect(text::Right(text, length).size() == text.size());
     fuzz::Expect(text::First(text) + text::Middle(text, 2, length) == text);
     text::Last(text);
-
-    const std::size_t found = text::Find(text, needle, count);
-    fuzz::Expect(found <= length);
-    if (found > 0) fuzz::Expect(text::Middle(text, found, length).starts_with(needle));
-    fuzz::Expect((text::Find(text, needle) == 0) == (found == 0 && text::Find(text, needle) == 0));
 
     std::string rejoined;
     const std::vector<std::string> pieces = text::Split(text, needle);

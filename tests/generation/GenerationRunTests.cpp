@@ -360,10 +360,9 @@ TEST(GenerationRun, PlacesTheFixedCharacterAtItsPosition) {
         for (const auto& name : controls.listed) {
             const std::size_t drawn = static_cast<std::size_t>(c.count) - (c.at ? 1 : 0);
             EXPECT_EQ(text::Length(name.givenName), drawn + (c.at ? text::Length(c.fixed) : 0)) << name.givenName;
-            if (c.at)
-                EXPECT_EQ(text::Find(name.givenName, c.fixed), c.at) << name.givenName;
-            else
-                EXPECT_EQ(text::Find(name.givenName, c.fixed), 0u) << name.givenName;
+            const std::size_t byte = name.givenName.find(c.fixed);
+            const std::size_t at = byte == std::string::npos ? 0 : text::Length(name.givenName.substr(0, byte)) + 1;
+            EXPECT_EQ(at, c.at) << name.givenName;
             EXPECT_EQ(name.fullName, "张" + name.givenName);
             EXPECT_EQ(name.surname, "张");
             // The row remembers how the name was made.

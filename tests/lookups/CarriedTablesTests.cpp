@@ -83,7 +83,7 @@ TEST(CarriedTables, EveryCarriedCharacterHasCountsAnElementAndAReading) {
         EXPECT_GE(KangxiStrokeCount(c), 1) << c;
         EXPECT_GE(FallbackStrokeCount(c), 1) << c;
         const bool read = unread.find(c) == std::string::npos;
-        EXPECT_EQ(!PronunciationElement(c).empty(), read) << c;
+        EXPECT_EQ(PronunciationElement(c).has_value(), read) << c;
         EXPECT_EQ(!CarriedFirstReading(c).empty(), read) << c;
     }
 }
@@ -159,7 +159,6 @@ TEST(CarriedTables, IndexesAnswerAsAScanOfTheTextOrAHashMapWould) {
         EXPECT_EQ(FallbackStrokeCount(c), HashFallbackStrokeCount(c)) << c;
         EXPECT_EQ(PronunciationElement(c), HashPronunciationElement(c)) << c;
         EXPECT_EQ(CarriedFirstReading(c), HashFirstReading(c)) << c;
-        EXPECT_EQ(ScoreLookups::Carried().pronunciationElement(c), ElementNamed(PronunciationElement(c))) << c;
     }
     // Surnames the table holds, typed simplified or written, and two it lacks.
     for (const char* surname : {"张", "張", "叶", "葉", "余", "欧阳", "歐陽", "万俟", "司马", "栗", "占", "浩", "龙飞"}) {

@@ -143,7 +143,7 @@ TEST(PronunciationElement, GivesTheElementOfTheReadingOrTheOneTraditionFixes) {
         {"张王", ""},
         {"😀", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(PronunciationElement(c.character), c.element) << c.character;
+    for (const auto& c : cases) EXPECT_EQ(ElementNameOrEmpty(PronunciationElement(c.character)), c.element) << c.character;
 }
 
 TEST(ToTraditional, ConvertsCharacterByCharacter) {

@@ -57,7 +57,7 @@ TEST(CharacterTables, EveryCharacterAnswersAsTheTextTables) {
         if (tables::FactsOf(codePoint) != nullptr) ++held;
         ASSERT_EQ(GridStrokeCount(c), ValueOf(grid, c, -1)) << c;
         ASSERT_EQ(FallbackStrokeCount(c), ValueOf(written, c, 0)) << c;
-        ASSERT_EQ(PronunciationElement(c), ValueOf(elements, c)) << c;
+        ASSERT_EQ(ElementNameOrEmpty(PronunciationElement(c)), ValueOf(elements, c)) << c;
         const std::string_view readingsText = ValueOf(readings, c);
         ASSERT_EQ(CarriedFirstReading(c), readingsText.substr(0, readingsText.find(','))) << c;
         const std::string_view level = ValueOf(levels, c);

@@ -121,7 +121,7 @@ TEST(SurnameTable, SurnamesTheTableLacksFollowTheCharacterRules) {
     EXPECT_EQ(SurnameForm("张王"), "張王");
     EXPECT_EQ(SurnameStrokeCounts("张王"), (std::vector<int>{11, 4}));
     EXPECT_TRUE(SurnameReadings("张王").empty());
-    EXPECT_EQ(SurnameElements("张王"), (std::vector<std::string>{"火", "土"}));
+    EXPECT_EQ(SurnameElements("张王"), (std::vector<std::optional<Element>>{Element::Fire, Element::Earth}));
     const SurnameStrokes none = SurnameGridStrokes("");
     EXPECT_EQ(none.first, -1);
     EXPECT_EQ(none.last, -1);
@@ -149,7 +149,11 @@ TEST(SurnameTable, ElementFollowsTheSurnamesReading) {
         {"杨", {"木"}},  // read as usual: the element tradition fixes stays
         {"黄", {"土"}}, {"张", {"火"}}, {"欧阳", {"土", "土"}},
     };
-    for (const auto& [surname, elements] : cases) EXPECT_EQ(SurnameElements(surname), elements) << surname;
+    for (const auto& [surname, elements] : cases) {
+        std::vector<std::string> names;
+        for (const std::optional<Element>& element : SurnameElements(surname)) names.emplace_back(ElementNameOrEmpty(element));
+        EXPECT_EQ(names, elements) << surname;
+    }
 }
 
 TEST(SurnameTable, ElementOfReadingGoesByTheInitial) {
@@ -159,7 +163,7 @@ TEST(SurnameTable, ElementOfReadingGoesByTheInitial) {
         {"ōu", "土"},   {"ài", "土"},   {"zēng", "金"},  {"cáo", "金"},  {"sūn", "金"},  {"rén", "金"},  {"bǔ", "水"},
         {"piáo", "水"}, {"mò", "水"},   {"fàn", "水"},   {"hú", "水"},
     };
-    for (const auto& [reading, element] : cases) EXPECT_EQ(ElementOfReading(reading), element) << reading;
+    for (const auto& [reading, element] : cases) EXPECT_EQ(ElementName(ElementOfReading(reading)), element) << reading;
 }
 
 // pinyin-pro's surname readings (tools/surname-reference) agree with the

@@ -8,8 +8,6 @@ using Pieces = std::vector<std::string>;
 TEST(Utf8Text, CountsAndCutsByCharacter) {
     EXPECT_EQ(Length("张a浩然"), 4u);
     EXPECT_EQ(Length(""), 0u);
-    EXPECT_EQ(Left("张浩然", 2), "张浩");
-    EXPECT_EQ(Left("张", 5), "张");
     EXPECT_EQ(Right("张浩然", 2), "浩然");
     EXPECT_EQ(Right("张浩然", 9), "张浩然");
     EXPECT_EQ(Middle("张a浩然", 2, 2), "a浩");
@@ -19,22 +17,6 @@ TEST(Utf8Text, CountsAndCutsByCharacter) {
     EXPECT_EQ(Last("张浩然"), "然");
     EXPECT_EQ(Last(""), "");
     EXPECT_EQ(Characters("a张"), (Pieces{"a", "张"}));
-}
-
-TEST(Utf8Text, FindsOnCharacterBoundariesOnly) {
-    EXPECT_EQ(Find("张浩然浩", "浩"), 2u);
-    EXPECT_EQ(Find("张浩然浩", "浩", 3), 4u);
-    EXPECT_EQ(Find("张浩然", "王"), 0u);
-    EXPECT_EQ(Find("abc", ""), 1u);
-    EXPECT_EQ(Find("abc", "", 3), 3u);
-    // An empty text has no character for an empty needle to stand at.
-    EXPECT_EQ(Find("", ""), 0u);
-    EXPECT_EQ(Find("abc", "", 4), 0u);
-    // The tail byte of 张 (E5 BC A0) followed by "a" must not match "\xA0a".
-    EXPECT_EQ(Find("张a",
-                   "\xA0"
-                   "a"),
-              0u);
 }
 
 TEST(Utf8Text, SplitsByTheSeparatorRule) {

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "numerology/BirthDate.h"
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 #include "numerology/Luck.h"
 
 namespace velorin {

@@ -1,4 +1,4 @@
-#include "numerology/Element.h"
+#include "lookups/Element.h"
 
 #include "text/Utf8Text.h"
 
@@ -25,6 +25,10 @@ Element GeneratorOf(Element element) { return kGeneratedFrom[IndexOf(element)]; 
 Element RestrainedBy(Element element) { return kRestrains[IndexOf(element)]; }
 
 std::string_view ElementName(Element element) { return kElementNames[IndexOf(element)]; }
+
+std::string_view ElementNameOrEmpty(const std::optional<Element>& element) {
+    return element ? ElementName(*element) : std::string_view();
+}
 
 std::optional<Element> ElementNamed(std::string_view text) {
     const std::string trimmed = text::TrimBlanks(text);

@@ -20,6 +20,9 @@ std::string_view ElementName(Element element);
 // The element a text names: one element character, blanks around it allowed.
 std::optional<Element> ElementNamed(std::string_view text);
 
+// The element's name, or "" for none.
+std::string_view ElementNameOrEmpty(const std::optional<Element>& element);
+
 // The element the last digit of a number stands for in name numerology:
 // 1 and 2 木, 3 and 4 火, 5 and 6 土, 7 and 8 金, 9 and 0 水 (the digit of
 // the number's absolute value).
