@@ -1,5 +1,7 @@
 #include "ui/FormControls.h"
 
+#include "text/IntegerText.h"
+
 namespace velorin::ui {
 
 namespace {
@@ -79,5 +81,7 @@ void MarkWrongInput(QWidget* box) {
     box->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
 }
+
+int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
 }  // namespace velorin::ui

@@ -21,6 +21,8 @@ QCheckBox* MakeCheckBox(const char* name, const QString& caption, bool checked);
 QPushButton* MakeButton(const char* name, const QString& caption);
 // A spin box for whole numbers from `lowest` to `highest`.
 QSpinBox* MakeSpinBox(const char* name, int lowest, int highest, int value);
+// The whole number a combo box of numbers shows.
+int NumberIn(const QComboBox* box);
 
 // Marks a box whose input was refused and puts the focus into it; the mark
 // goes when the box is edited. Whether a box is marked is its property

@@ -15,7 +15,6 @@
 #include "generation/NameRanking.h"
 #include "generation/StartRefusalText.h"
 #include "numerology/NameScore.h"
-#include "text/IntegerText.h"
 #include "ui/Desktop.h"
 #include "ui/FileExport.h"
 #include "ui/FlowLayout.h"
@@ -73,8 +72,6 @@ QString TopToBottom(const QString& caption) {
     for (const QChar character : caption) lines << QString(character);
     return lines.join('\n');
 }
-
-int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "evaluation/StarSign.h"
-#include "text/IntegerText.h"
 #include "ui/FormControls.h"
 #include "ui/SmallWindows.h"
 
@@ -16,8 +15,6 @@ QStringList Numbers(int last) {
     for (int n = 1; n <= last; ++n) numbers << QString::number(n);
     return numbers;
 }
-
-int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
 }  // namespace
 

@@ -8,16 +8,7 @@
 #include <string>
 
 #include "platform/System.h"
-
-namespace {
-
-std::string FileContent(const std::filesystem::path& path) {
-    std::string content;
-    EXPECT_EQ(velorin::ReadWholeFile(path.string(), content, 64 << 20), velorin::FileRead::Done) << path;
-    return content;
-}
-
-}  // namespace
+#include "FileContent.h"
 
 TEST(CharacterKnowledge, EqualsWhatTheScriptsWrite) {
     const std::filesystem::path source = VELORIN_SOURCE_DIR;

@@ -11,8 +11,6 @@
 #include "text/GbkCodec.h"
 #include "text/Utf8Text.h"
 
-namespace {
-
 class CharacterLibrary : public testing::TestWithParam<std::string> {
 protected:
     // The entries as the program sees them: GBK decoded, one per "\r\n" line.
@@ -30,6 +28,8 @@ protected:
         return GetParam() == "zm.fne" ? velorin::SuitedSex::Boy : velorin::SuitedSex::Girl;
     }
 };
+
+namespace {
 
 // The generator supplies an element a birth chart lacks by drawing characters
 // of that element; each needs a fair share of every library.

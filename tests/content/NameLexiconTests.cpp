@@ -15,18 +15,13 @@
 #include "lookups/CharacterKnowledge.h"
 #include "lookups/CharacterLookups.h"
 #include "lookups/NameLexicon.h"
+#include "FileContent.h"
 #include "platform/System.h"
 #include "text/Utf8Text.h"
 
 using namespace velorin;
 
 namespace {
-
-std::string FileContent(const std::filesystem::path& path) {
-    std::string content;
-    EXPECT_EQ(ReadWholeFile(path.string(), content, 64 << 20), FileRead::Done) << path;
-    return content;
-}
 
 const std::set<std::string_view> kBooks = {"诗经", "楚辞", "论语", "孟子", "大学", "中庸", "唐诗", "宋词"};
 
