@@ -22,6 +22,7 @@
 #include "ui/NameList.h"
 #include "ui/SharedState.h"
 #include "ui/SideBadge.h"
+#include "ui/Utf8QString.h"
 
 namespace velorin::ui {
 
@@ -72,8 +73,6 @@ QString TopToBottom(const QString& caption) {
     for (const QChar character : caption) lines << QString(character);
     return lines.join('\n');
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

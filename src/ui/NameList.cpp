@@ -19,14 +19,9 @@
 #include "generation/GenerationRun.h"
 #include "lookups/NameLexicon.h"
 #include "ui/ColouredText.h"
+#include "ui/Utf8QString.h"
 
 namespace velorin::ui {
-
-namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 // The rows of a list, kept in the order they were made, and the order they
 // are shown in. A row's caption tells its name and score; its tooltip tells
