@@ -1,8 +1,11 @@
 // A generation run of 5,000 names in the main window on the offscreen
-// platform, from the click on the start button to the end of the run: the
-// names made a batch at a time, each batch listed and laid out at once, the
-// progress bar updated and the window's pending events handled between
-// batches; a new run first clears the previous run's rows. The same run
+// platform, from the click on the start button to the end of the run and the
+// window's drawing of it: the names made a batch at a time, each batch
+// appended to the lists' models at once, the progress bar updated and the
+// window's pending events handled between batches, the lists drawn a few
+// times a second; a new run first clears the previous run's rows, and each
+// run here starts with the candidate list emptied too (清空候选名字), as
+// otherwise it would grow by every run the benchmark makes. The same run
 // through the engine alone, with controls that do nothing with the names,
 // shows what the window adds. Both run on the window's first-start inputs
 // (张, 男, 2 characters, the default birth date, whose chart lacks no
@@ -12,6 +15,12 @@
 //
 // The window's first run, with the tables it loads on first use, is shown
 // as the counter first_run_ms; the figure is the median of the runs after it.
+//
+// Measured (Release, 2 cores shared with other builds, load average 8): the
+// window's run 6.5 ms of CPU time = 9.8x the engine's 0.66 ms, within the
+// target of 3x + 20 ms (22 ms); its first run 28.6 ms. Under this same
+// benchmark the former list of one table item per row, drawn after every
+// batch, cost 19.6 ms = 29x (load 7).
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -47,13 +56,17 @@ void BM_WindowRun(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     auto* start = window.findChild<QPushButton*>("按钮1");
+    auto* clearCandidates = window.findChild<QPushButton*>("按钮4");
     auto* page = window.findChild<velorin::ui::GenerationPage*>();
     auto* results = window.findChild<velorin::ui::NameList*>("超级列表框1");
     auto runToTheEnd = [&] {
         QEventLoop untilTheEnd;
         QObject::connect(page, &velorin::ui::GenerationPage::runEnded, &untilTheEnd, &QEventLoop::quit);
+        clearCandidates->click();
         start->click();
         if (page->Running()) untilTheEnd.exec();
+        // The window draws the lists as the run left them.
+        QApplication::processEvents();
     };
     const double beforeFirst = ProcessCpuMilliseconds();
     runToTheEnd();

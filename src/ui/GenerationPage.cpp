@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "generation/ClassicNames.h"
 #include "generation/NameRanking.h"
@@ -32,6 +33,10 @@ namespace {
 // that listing them and laying the lists out costs little beside making
 // them, few enough that the window answers a click at once.
 constexpr int kNamesPerBatch = 1000;
+// How long the lists and the progress bar go undrawn during a run: often
+// enough that the names are seen coming, seldom enough that drawing costs
+// little beside making them.
+constexpr int kRunDrawingIntervalMs = 100;
 
 // Rows the rank button lists: the best of every name the pool makes, at most
 // two of them sharing a given-name character, so that they show many ideas.
@@ -271,19 +276,28 @@ void GenerationPage::RunGeneration() {
     start_->setEnabled(false);
     stop_->setEnabled(true);
     progress_->setRange(0, running_->run.nameLimit);
+    HoldDrawing(true);
+    sinceDrawn_.start();
     ShowProgress(0);
     batchTimer_->start(0);
 }
 
 void GenerationPage::MakeBatch() {
+    // Lists let be drawn after the previous batch have been drawn by now.
+    HoldDrawing(true);
     // Inputs changed during the run count from the next batch.
     batchSettings_ = ReadSettings();
     const std::optional<GenerationEnd> end = running_->progress.MakeNames(*this, kNamesPerBatch);
     ListBatch();
-    if (end)
+    if (end) {
         EndRun(*end);
-    else
-        ShowProgress(running_->progress.Outcome().namesListed);
+        return;
+    }
+    ShowProgress(running_->progress.Outcome().namesListed);
+    if (sinceDrawn_.hasExpired(kRunDrawingIntervalMs)) {
+        HoldDrawing(false);
+        sinceDrawn_.restart();
+    }
 }
 
 void GenerationPage::ListBatch() {
@@ -311,6 +325,7 @@ void GenerationPage::EndRun(GenerationEnd end) {
     running_.reset();
     progress_->setValue(outcome.namesListed);
     progress_->setFormat(FromUtf8(EndText(outcome, pool)));
+    HoldDrawing(false);
     start_->setEnabled(true);
     stop_->setEnabled(false);
     if (end == GenerationEnd::OutOfMemory)
@@ -340,12 +355,13 @@ void GenerationPage::RankAll() {
 }
 
 void GenerationPage::ShowProgress(int namesListed) {
-    // A progress bar given a new value draws itself at once; during a run it
-    // is drawn with the lists when the window next draws.
-    progress_->setUpdatesEnabled(false);
     progress_->setValue(namesListed);
     progress_->setFormat(FromUtf8(ProgressText(namesListed)));
-    progress_->setUpdatesEnabled(true);
+}
+
+void GenerationPage::HoldDrawing(bool held) {
+    for (QWidget* shown : std::initializer_list<QWidget*>{results_, candidates_, progress_})
+        shown->setUpdatesEnabled(!held);
 }
 
 BirthDateTexts GenerationPage::BirthDate() const { return birthDate_->Texts(); }

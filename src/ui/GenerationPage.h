@@ -6,7 +6,10 @@
 // A run goes on after the click on the start button, on the window's one
 // thread, a batch of names each time a timer fires: each batch is listed at
 // once and the window handles its events between batches, so the user can
-// stop the run, change inputs or double-click rows while it goes on.
+// stop the run, change inputs or double-click rows while it goes on. The
+// lists and the progress bar are drawn a few times a second during a run,
+// not after every batch: drawing them costs more than making and listing a batch.
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <memory>
@@ -91,11 +94,15 @@ private:
     // A stop ends the run between batches, when the page hears of it.
     bool StopRequested() override { return false; }
     void ShowProgress(int namesListed);
+    // Keeps the lists and the progress bar from being drawn, or lets them be
+    // drawn as they now stand.
+    void HoldDrawing(bool held);
 
     SharedState& state_;
     Desktop& desktop_;
     std::unique_ptr<RunGoingOn> running_;  // none between runs
     QTimer* batchTimer_;                // fires while a run goes on
+    QElapsedTimer sinceDrawn_;          // since the lists were last let be drawn during the run
     NameSettings batchSettings_;        // the inputs when the batch began
     std::vector<ListedName> batch_;     // made, not yet listed
     // The sex of the latest run, which its rows were made for.

@@ -75,8 +75,6 @@ public:
         if (rows.empty()) return;
         const int first = rowCount();
         beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-        entries_.reserve(entries_.size() + rows.size());
-        shown_.reserve(shown_.size() + rows.size());
         for (NameList::Row& row : rows) {
             if (namesIndexed_) names_.insert(row.origin.FullName());
             shown_.push_back(entries_.size());

@@ -113,14 +113,21 @@ TEST_F(GenerationWindowTest, ProgressCountsTheListedNamesAfterEachBatch) {
     EXPECT_EQ(ProgressShown(), "已生成名字：0");
     LongRunLibrary();
     QStringList shown, listedBefore;
+    int listedWhileDrawable = 0;
     WhenListed([&](int first) {
         shown << ProgressShown();
         listedBefore << QString("已生成名字：%1").arg(first);
+        if (Find<NameList>("超级列表框1")->updatesEnabled()) ++listedWhileDrawable;
     });
     Start();
     EXPECT_GT(shown.size(), 2);
     EXPECT_EQ(shown, listedBefore);
     EXPECT_EQ(ProgressShown(), QString("已生成名字：%1").arg(Find<NameList>("超级列表框1")->Count()));
+    // A batch is not drawn as it is listed; when the run ends the lists and
+    // the progress are drawn as it left them.
+    EXPECT_EQ(listedWhileDrawable, 0);
+    for (const char* drawn : {"超级列表框1", "列表框1", "进度条_生成"})
+        EXPECT_TRUE(Find<QWidget>(drawn)->updatesEnabled()) << drawn;
 }
 
 TEST_F(GenerationWindowTest, CandidatesFollowTheBoxAndTheThreshold) {
