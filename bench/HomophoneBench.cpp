@@ -6,7 +6,7 @@
 
 #include "BenchmarkTargets.h"
 #include "NameSamples.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "evaluation/Homophones.h"
 
 namespace velorin {
@@ -38,7 +38,7 @@ void BM_ReportOfHugeSurname(benchmark::State& state) {
     name.surname = LongGivenName(40000);
     name.givenName = "伟";
     name.givenCount = 1;
-    for (auto _ : state) benchmark::DoNotOptimize(BuildEvaluationReport(name));
+    for (auto _ : state) benchmark::DoNotOptimize(ReportLinesOf(name));
 }
 BENCHMARK(BM_ReportOfHugeSurname)->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
-// How fast a name's evaluation report is built in the core and how long the
+// How fast a name's evaluation report is built and written out as coloured
+// lines in the core, and how long the
 // rich edit box takes to show one (a millisecond each at most), and what the
 // first report of a process costs with whatever it loads on first use.
 #include <benchmark/benchmark.h>
@@ -7,7 +8,7 @@
 
 #include "NameSamples.h"
 #include "OffscreenBenchmarkMain.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "ui/ColouredText.h"
 
 namespace velorin {
@@ -38,16 +39,16 @@ void BM_FirstReport(benchmark::State& state) {
     request.givenName = "浩然";
     request.givenCount = 2;
     request.birthDate = {2020, 6, 1, 10, 0};
-    for (auto _ : state) benchmark::DoNotOptimize(BuildEvaluationReport(request));
+    for (auto _ : state) benchmark::DoNotOptimize(ReportLinesOf(request));
 }
 BENCHMARK(BM_FirstReport)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildReport(benchmark::State& state) {
     const std::vector<NameOrigin> requests = SampleRequests();
-    BuildEvaluationReport(requests.front());  // what the first report loads is loaded before the timing
+    ReportLinesOf(requests.front());  // what the first report loads is loaded before the timing
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildEvaluationReport(requests[next]));
+        benchmark::DoNotOptimize(ReportLinesOf(requests[next]));
         next = (next + 1) % requests.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -58,14 +59,14 @@ BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
 template <typename Show>
 void ShowReports(benchmark::State& state, Show show) {
     const std::vector<NameOrigin> requests = SampleRequests();
-    std::vector<EvaluationReport> reports;
-    for (std::size_t i = 0; i < 10; ++i) reports.push_back(BuildEvaluationReport(requests[i]));
+    std::vector<std::vector<ColouredLine>> reports;
+    for (std::size_t i = 0; i < 10; ++i) reports.push_back(ReportLinesOf(requests[i]));
     QTextEdit box;
     box.resize(680, 424);
     box.show();
     std::size_t next = 0;
     for (auto _ : state) {
-        show(&box, reports[next].lines);
+        show(&box, reports[next]);
         box.viewport()->repaint();
         next = (next + 1) % reports.size();
     }

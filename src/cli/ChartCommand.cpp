@@ -24,25 +24,7 @@ struct ChartOptions {
 nlohmann::json DescribeChart(const BirthDate& birth, const BirthChartLines& chart) {
     const DateTime moment = MomentOf(birth);
     nlohmann::json description = {{"moment", BirthOptionText(birth)}};
-    if (const std::optional<LunarDate> date = LunarDateOf(moment)) {
-        description["lunar"] = {{"year", date->year}, {"month", date->month}, {"day", date->day}, {"leap", date->leap}};
-    }
-    description["zodiac"] = ZodiacOf(moment);
-    // Four empty texts where the calendar has no pillars.
-    nlohmann::json pillars = {"", "", "", ""}, nayin = {"", "", "", ""};
-    if (const auto& p = chart.pillars) {
-        pillars = {p->year.Name(), p->month.Name(), p->day.Name(), p->hour.Name()};
-        nayin = {p->year.Nayin(), p->month.Nayin(), p->day.Nayin(), p->hour.Nayin()};
-    }
-    description["pillars"] = pillars;
-    description["nayin"] = nayin;
-    description["elements"] = ElementText(chart.balance);
-    nlohmann::json counts = nlohmann::json::object();
-    for (Element element : kElementOrder)
-        counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
-    description["counts"] = counts;
-    description["lacking"] = LackingText(chart.balance.lacking);
-    description.update(DayMasterJson(chart));
+    description.update(BirthChartJson(chart, LunarDateOf(moment), ZodiacOf(moment)));
     return description;
 }
 
@@ -52,7 +34,7 @@ void PrintChart(const BirthDate& birth, const BirthChartLines& chart) {
     for (const std::string& line : chart.dayMasterLines) lines += line;
     for (const std::string& line : chart.balanceLines) lines += line;
     std::cout << BirthOptionText(birth) << '\n'
-              << LunarDateLine(MomentOf(birth)) << '\n'
+              << LunarDateLine(LunarDateOf(MomentOf(birth))) << '\n'
               << text::ReplaceAll(lines, "\r\n", "\n");
 }
 

@@ -1,10 +1,14 @@
 #include "cli/ChartJson.h"
 
+#include "evaluation/BirthChartLines.h"
 #include "numerology/TenGod.h"
 
 namespace velorin::cli {
 
-nlohmann::json DayMasterJson(const BirthChartLines& chart) {
+namespace {
+
+// An empty object for a chart without pillars.
+nlohmann::json DayMasterJson(const BirthChart& chart) {
     if (!chart.pillars || !chart.dayMaster) return nlohmann::json::object();
     const FourPillars& pillars = *chart.pillars;
     const DayMaster& master = *chart.dayMaster;
@@ -30,6 +34,34 @@ nlohmann::json DayMasterJson(const BirthChartLines& chart) {
           {"hour", TenGodName(TenGodOf(day, pillars.hour.Stem()))}}},
         {"hiddenStems", hiddenStems},
     };
+}
+
+}  // namespace
+
+nlohmann::json BirthChartJson(const BirthChart& chart, const std::optional<LunarDate>& lunarDate,
+                              std::string_view zodiac) {
+    nlohmann::json description = nlohmann::json::object();
+    if (lunarDate) {
+        description["lunar"] = {
+            {"year", lunarDate->year}, {"month", lunarDate->month}, {"day", lunarDate->day}, {"leap", lunarDate->leap}};
+    }
+    description["zodiac"] = zodiac;
+    // Four empty texts where the calendar has no pillars.
+    nlohmann::json pillars = {"", "", "", ""}, nayin = {"", "", "", ""};
+    if (const auto& p = chart.pillars) {
+        pillars = {p->year.Name(), p->month.Name(), p->day.Name(), p->hour.Name()};
+        nayin = {p->year.Nayin(), p->month.Nayin(), p->day.Nayin(), p->hour.Nayin()};
+    }
+    description["pillars"] = pillars;
+    description["nayin"] = nayin;
+    description["elements"] = ElementText(chart.balance);
+    nlohmann::json counts = nlohmann::json::object();
+    for (Element element : kElementOrder)
+        counts[std::string(ElementName(element))] = chart.balance.counts[IndexOf(element)];
+    description["counts"] = counts;
+    description["lacking"] = LackingText(chart.balance.lacking);
+    description.update(DayMasterJson(chart));
+    return description;
 }
 
 }  // namespace velorin::cli

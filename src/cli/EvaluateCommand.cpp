@@ -12,12 +12,11 @@
 
 #include "cli/ArgumentRules.h"
 #include "cli/BirthOption.h"
-#include "cli/ChartJson.h"
 #include "cli/CommandRegistry.h"
 #include "cli/FixedOption.h"
 #include "cli/JsonOutput.h"
 #include "cli/QtRuntime.h"
-#include "cli/SoundJson.h"
+#include "cli/ReportJson.h"
 #include "evaluation/EvaluationReport.h"
 #include "lookups/NameInput.h"
 #include "printout/ReportDocument.h"
@@ -55,9 +54,8 @@ std::string AnsiColoured(std::string_view text, Rgb rgb) {
 }
 
 // Writes the files asked for; false after telling why one failed.
-bool SaveReportFiles(const EvaluateOptions& options, const NameOrigin& name) {
+bool SaveReportFiles(const EvaluateOptions& options, const printout::ReportContent& content) {
     const auto qt = StartQtGui();
-    const printout::ReportContent content = printout::ReportContentOf(name);
     std::optional<QString> failure;
     if (!options.pdf.empty()) failure = printout::SaveReportPdf(QString::fromStdString(options.pdf), content);
     if (!failure && !options.html.empty())
@@ -89,28 +87,23 @@ int PrintReport(const EvaluateOptions& options) {
     name.fixed = fixed.fixed;
     name.birthDate = *birth.date;
     const EvaluationReport report = BuildEvaluationReport(name);
+    const printout::ReportContent content = printout::ReportContentOf(report);
     if (!options.pdf.empty() || !options.html.empty()) {
-        if (!SaveReportFiles(options, name)) return 1;
+        if (!SaveReportFiles(options, content)) return 1;
     }
 
     if (options.json) {
         nlohmann::json lines = nlohmann::json::array();
-        for (const ColouredLine& line : report.lines) {
+        for (const ColouredLine& line : content.lines) {
             lines.push_back({{"text", text::ReplaceAll(line.text, "\r\n", "\n")}, {"colour", HexColour(line.colour)}});
         }
-        nlohmann::json result = {{"score", report.score.score}, {"lines", lines}};
-        result.update(SoundCheckJson(report.sound));
-        const BirthChartLines chart = BirthChartLinesOf(MomentOf(name.birthDate));
-        result.update(DayMasterJson(chart));
-        if (chart.dayMaster) {
-            result["favourableFit"] = FavourableFitName(FitOf(*chart.dayMaster, GivenNameElements(name.givenName)));
-        }
-        AddMeaning(result, name.givenName);
+        nlohmann::json result = ReportSectionsJson(report);
+        result["lines"] = lines;
         PrintJsonLine(result);
         return 0;
     }
     const bool terminal = isatty(STDOUT_FILENO) == 1;
-    for (const ColouredLine& line : report.lines) {
+    for (const ColouredLine& line : content.lines) {
         const std::string text = text::ReplaceAll(line.text, "\r\n", "\n");
         std::cout << (terminal ? AnsiColoured(text, line.colour) : text);
     }

@@ -36,9 +36,11 @@ std::string StemsText(std::span<const Stem> stems) {
 }  // namespace
 
 BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment) {
-    BirthChartLines chart;
-    if (moment) chart.pillars = FourPillarsOf(*moment);
-    chart.balance = ElementBalanceOf(chart.pillars);
+    return BirthChartLinesOf(BirthChartOf(moment), moment ? ZodiacOf(*moment) : std::string_view());
+}
+
+BirthChartLines BirthChartLinesOf(const BirthChart& typed, std::string_view zodiac) {
+    BirthChartLines chart{typed, {}, {}, {}};
     const auto& p = chart.pillars;
     const std::string y = NameOf(p, &FourPillars::year), m = NameOf(p, &FourPillars::month),
                       d = NameOf(p, &FourPillars::day), h = NameOf(p, &FourPillars::hour);
@@ -47,7 +49,7 @@ BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment) {
         text::TrimBlanks(NayinOf(p, &FourPillars::year) + " " + NayinOf(p, &FourPillars::month) + " " +
                          NayinOf(p, &FourPillars::day) + " " + NayinOf(p, &FourPillars::hour));
     chart.calendar = {
-        "属相：" + std::string(moment ? ZodiacOf(*moment) : std::string_view()) + "\r\n",
+        "属相：" + std::string(zodiac) + "\r\n",
         "四柱：" + y + "年 " + m + "月 " + d + "日 " + h + "时\r\n",
         "八字：" + y + " " + m + " " + d + " " + h + "\r\n",
         "五行：" + elements + "\r\n",
@@ -60,7 +62,7 @@ BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment) {
     };
     if (chart.balance.lacking.Empty()) chart.balanceLines.emplace_back(kNothingLackingLine);
     if (p) {
-        const DayMaster& master = chart.dayMaster.emplace(DayMasterOf(*p));
+        const DayMaster& master = *chart.dayMaster;
         chart.dayMasterLines = {DayMasterLine(master) + "\r\n", TenGodsLine(*p) + "\r\n", HiddenStemsLine(*p) + "\r\n"};
         chart.balanceLines.push_back(FavourableLine(master) + "\r\n");
         chart.balanceLines.push_back(UnfavourableLine(master) + "\r\n");
@@ -150,8 +152,7 @@ std::string LunarDateText(const LunarDate& date) {
            IntegerText(date.day) + "日";
 }
 
-std::string LunarDateLine(const DateTime& moment) {
-    const std::optional<LunarDate> date = LunarDateOf(moment);
+std::string LunarDateLine(const std::optional<LunarDate>& date) {
     return "农历日期：" + (date ? LunarDateText(*date) : std::string());
 }
 

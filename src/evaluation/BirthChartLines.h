@@ -6,17 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "birthchart/Calendar.h"
-#include "birthchart/DayMaster.h"
-#include "birthchart/ElementBalance.h"
+#include "birthchart/BirthChart.h"
 #include "platform/DateTime.h"
 
 namespace velorin {
 
-struct BirthChartLines {
-    std::optional<FourPillars> pillars;
-    std::optional<DayMaster> dayMaster;  // none without pillars
-    ElementBalance balance;
+// The chart, and its lines.
+struct BirthChartLines : BirthChart {
     // 属相, 四柱, 八字, 五行 and 纳音, each ending "\r\n".
     std::array<std::string, 5> calendar;
     // 日主, 十神 and 藏干; none without pillars.
@@ -30,6 +26,10 @@ struct BirthChartLines {
 // No moment, or one the calendar does not cover, gives empty pillars, and
 // then every element is lacking.
 BirthChartLines BirthChartLinesOf(const std::optional<DateTime>& moment);
+
+// The lines of a chart whose year has the zodiac animal `zodiac` (empty
+// outside the calendar's range).
+BirthChartLines BirthChartLinesOf(const BirthChart& chart, std::string_view zodiac);
 
 // The elements of the eight characters, each followed by a comma: "木,水,火,木,土,土,金,火,".
 std::string ElementText(const ElementBalance& balance);
@@ -68,8 +68,8 @@ std::string FavourableFitLine(FavourableFit fit);
 // "2020年闰4月10日": a leap month has "闰" before its number.
 std::string LunarDateText(const LunarDate& date);
 
-// "农历日期：" and the lunar date of the moment; the label alone outside the
-// calendar's range. No line break.
-std::string LunarDateLine(const DateTime& moment);
+// "农历日期：" and the lunar date; the label alone for none (outside the
+// calendar's range). No line break.
+std::string LunarDateLine(const std::optional<LunarDate>& date);
 
 }  // namespace velorin

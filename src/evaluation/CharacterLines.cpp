@@ -1,7 +1,5 @@
 #include "evaluation/CharacterLines.h"
 
-#include "lookups/CharacterLookups.h"
-#include "lookups/SurnameTable.h"
 #include "text/IntegerText.h"
 #include "text/Utf8Text.h"
 
@@ -19,8 +17,6 @@ std::string JoinedByDash(const std::vector<Item>& items, Describe describe) {
     return joined;
 }
 
-std::string AsIs(std::string_view text) { return std::string(text); }
-
 }  // namespace
 
 std::vector<std::string> SplitCharacters(std::string_view text) {
@@ -28,23 +24,12 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
     return text::Characters(text);
 }
 
-std::string CharacterStrokesText(std::string_view text) {
-    return JoinedByDash(SplitCharacters(text),
-                        [](std::string_view c) { return text::IntegerText(KangxiStrokeCount(c)); });
-}
+std::string StrokesText(const std::vector<int>& counts) { return JoinedByDash(counts, text::IntegerText); }
 
-std::string CharacterElementsText(std::string_view text) {
-    return JoinedByDash(SplitCharacters(text), PronunciationElement);
-}
-
-std::string SurnameStrokesText(std::string_view surname) {
-    if (text::TrimBlanks(surname).empty()) return {};
-    return JoinedByDash(SurnameStrokeCounts(surname), text::IntegerText);
-}
-
-std::string SurnameElementsText(std::string_view surname) {
-    if (text::TrimBlanks(surname).empty()) return {};
-    return JoinedByDash(SurnameElements(surname), AsIs);
+std::string ElementsText(const std::vector<std::optional<Element>>& elements) {
+    return JoinedByDash(elements, [](const std::optional<Element>& element) {
+        return element ? std::string(ElementName(*element)) : std::string();
+    });
 }
 
 }  // namespace velorin

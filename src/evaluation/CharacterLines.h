@@ -1,24 +1,22 @@
 #pragma once
-// The strokes and elements of a text's characters as the report lists them.
+// The strokes and elements of a name's characters as the report lists them.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "numerology/Element.h"
 
 namespace velorin {
 
 // The characters of the text; none for a text of blanks only.
 std::vector<std::string> SplitCharacters(std::string_view text);
 
-// The Kangxi stroke count of each character, joined by "-" ("12-8").
-std::string CharacterStrokesText(std::string_view text);
+// The stroke counts joined by "-" ("12-8").
+std::string StrokesText(const std::vector<int>& counts);
 
-// The element of each character, joined by "-"; a character without one
-// leaves its place between the dashes empty.
-std::string CharacterElementsText(std::string_view text);
-
-// The same for a surname, counted and read as the family writes it (the
-// grids' counts; the element of the surname's reading).
-std::string SurnameStrokesText(std::string_view surname);
-std::string SurnameElementsText(std::string_view surname);
+// The elements joined by "-"; one that is unknown leaves its place between
+// the dashes empty ("火--土").
+std::string ElementsText(const std::vector<std::optional<Element>>& elements);
 
 }  // namespace velorin

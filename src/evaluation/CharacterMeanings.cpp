@@ -1,7 +1,5 @@
 #include "evaluation/CharacterMeanings.h"
 
-#include <optional>
-
 #include "lookups/CharacterKnowledge.h"
 
 namespace velorin {
@@ -10,31 +8,24 @@ namespace {
 
 constexpr std::string_view kMissingMeaning = "（暂无释义）";
 
-void Append(std::string& joined, std::string_view separator, std::string_view piece) {
-    if (!joined.empty()) joined += separator;
-    joined += piece;
-}
-
 }  // namespace
+
+std::string CharacterMeaningText(std::string_view character, std::string_view meaning) {
+    return std::string(character) + "：" + std::string(meaning.empty() ? kMissingMeaning : meaning);
+}
 
 std::string CharacterMeaningsText(const std::vector<std::string>& characters, std::string_view separator) {
     std::string joined;
     for (const std::string& character : characters) {
         const CharacterKnowledge* knowledge = KnowledgeOf(character);
-        Append(joined, separator, character + "：" + std::string(knowledge ? knowledge->meaning : kMissingMeaning));
+        if (!joined.empty()) joined += separator;
+        joined += CharacterMeaningText(character, knowledge ? knowledge->meaning : std::string_view());
     }
     return joined;
 }
 
-std::string CharacterUsageNotesText(const std::vector<std::string>& characters) {
-    std::string joined;
-    for (const std::string& character : characters) {
-        // Level 3 of the table is where name characters stand: every level registers.
-        if (!StandardLevel(character)) {
-            Append(joined, kReportItemSeparator, character + " 不在通用规范汉字表内，户籍登记可能无法使用");
-        }
-    }
-    return joined;
+std::string UnregisteredCharacterNote(std::string_view character) {
+    return std::string(character) + " 不在通用规范汉字表内，户籍登记可能无法使用";
 }
 
 }  // namespace velorin

@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
-#include "numerology/NameScore.h"
+#include "evaluation/GridEntries.h"
 
 namespace velorin {
 
-enum class ExplainedGrid { Heaven, Person, Earth, Total, Outer };
-
 // The grid's introduction in red, then in blue the title, grade and four texts
-// of its number; a number outside 1..81 leaves every field empty.
-std::array<ColouredLine, 2> GridExplanation(ExplainedGrid grid, int number);
+// of its number; a number outside the table leaves every field empty.
+std::array<ColouredLine, 2> GridExplanation(const GridEntry& entry);
 
-// The explanations of the five grids in the order 天格 人格 地格 总格 外格.
-std::vector<ColouredLine> GridExplanations(const FiveGrids& grids);
+// The explanations of the five grids in their order.
+std::vector<ColouredLine> GridExplanations(const GridEntries& entries);
 
 }  // namespace velorin

@@ -17,14 +17,14 @@ ColouredLine GridLine(const FiveGrids& grids) {
 namespace {
 
 // "12 木": a grid number and the element of its last digit.
-std::string Talent(int gridNumber) {
-    return IntegerText(gridNumber) + " " + std::string(ElementName(ElementOfLastDigit(gridNumber)));
+std::string TalentText(const Talent& talent) {
+    return IntegerText(talent.number) + " " + std::string(ElementName(talent.element));
 }
 
 }  // namespace
 
-ColouredLine TalentLine(const FiveGrids& grids) {
-    return {"三才：天才(" + Talent(grids.heaven) + ")→人才(" + Talent(grids.person) + ")→地才(" + Talent(grids.earth) +
+ColouredLine TalentLine(const Talents& talents) {
+    return {"三才：天才(" + TalentText(talents[0]) + ")→人才(" + TalentText(talents[1]) + ")→地才(" + TalentText(talents[2]) +
                 ")\r\n\r\n\r\n",
             kBlue};
 }

@@ -64,11 +64,19 @@ std::string HomophoneText(const HomophoneMatch& match) {
     return text + "）";
 }
 
-std::string HomophoneWarning(const std::vector<HomophoneMatch>& matches) {
-    if (matches.empty()) return {};
+namespace {
+
+std::string HomophonesText(const std::vector<HomophoneMatch>& matches) {
     std::vector<std::string> parts;
     for (const HomophoneMatch& match : matches) parts.push_back(HomophoneText(match));
-    return std::string(kHomophoneLabel) + Joined(parts, kReportItemSeparator);
+    return Joined(parts, kReportItemSeparator);
+}
+
+}  // namespace
+
+std::string HomophoneWarning(const std::vector<HomophoneMatch>& matches) {
+    if (matches.empty()) return {};
+    return std::string(kHomophoneLabel) + HomophonesText(matches);
 }
 
 std::string_view ToneName(Tone tone) {
@@ -92,22 +100,28 @@ std::string SourceText(const ClassicalSource& source) {
     return std::string(source.line) + "——" + std::string(source.author) + "《" + std::string(source.work) + "》";
 }
 
+std::vector<SoundWarning> SoundWarnings(const SoundCheck& check) {
+    std::vector<SoundWarning> warnings;
+    if (!check.homophones.empty()) warnings.push_back({kHomophoneLabel, HomophonesText(check.homophones)});
+    if (!check.polyphones.empty()) {
+        std::vector<std::string> parts;
+        for (const Polyphone& polyphone : check.polyphones) parts.push_back(PolyphoneText(polyphone));
+        warnings.push_back({"多音字提示：", Joined(parts, kReportItemSeparator)});
+    }
+    return warnings;
+}
+
 SoundLinesOfName SoundLines(const SoundCheck& check) {
     SoundLinesOfName lines;
-    auto add = [](std::vector<std::string>& to, std::string_view label, const std::vector<std::string>& parts) {
-        if (!parts.empty()) {
-            to.push_back(std::string(label) + Joined(parts, kReportItemSeparator) + std::string(kLineEnd));
-        }
-    };
     lines.tones = ToneLine(check.characters) + std::string(kLineEnd);
-
-    if (!check.homophones.empty()) lines.warnings.push_back(HomophoneWarning(check.homophones) + std::string(kLineEnd));
-    std::vector<std::string> parts;
-    for (const Polyphone& polyphone : check.polyphones) parts.push_back(PolyphoneText(polyphone));
-    add(lines.warnings, "多音字提示：", parts);
-    parts.clear();
-    for (const ToneWarning& warning : check.toneWarnings) parts.push_back(ToneWarningText(warning, check.characters));
-    add(lines.notes, "音律提示：", parts);
+    for (const SoundWarning& warning : SoundWarnings(check)) {
+        lines.warnings.push_back(std::string(warning.label) + warning.text + std::string(kLineEnd));
+    }
+    if (!check.toneWarnings.empty()) {
+        std::vector<std::string> parts;
+        for (const ToneWarning& warning : check.toneWarnings) parts.push_back(ToneWarningText(warning, check.characters));
+        lines.notes.push_back("音律提示：" + Joined(parts, kReportItemSeparator) + std::string(kLineEnd));
+    }
     if (!check.sources.empty()) {
         lines.notes.push_back("出处：" + SourceText(check.sources.front()) + std::string(kLineEnd));
     }

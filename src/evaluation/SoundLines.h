@@ -18,6 +18,16 @@ struct SoundLinesOfName {
 
 SoundLinesOfName SoundLines(const SoundCheck& check);
 
+// A warning of the sound: its label ("谐音提示：" or "多音字提示：") and its
+// items joined by kReportItemSeparator.
+struct SoundWarning {
+    std::string_view label;
+    std::string text;
+};
+
+// The warnings the name calls for, homophones first; none for a name that sounds well.
+std::vector<SoundWarning> SoundWarnings(const SoundCheck& check);
+
 // "范统 ≈ 饭桶（贬义）"; a weak match adds "，读音相近".
 std::string HomophoneText(const HomophoneMatch& match);
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "evaluation/ReportLines.h"
 #include "text/IntegerText.h"
-#include "text/Utf8Text.h"
 
 namespace velorin {
 
@@ -14,24 +14,13 @@ namespace {
 
 using text::IntegerText;
 
-// The report lines that carry a name's elements, meanings, sources and
-// warnings, by the label they start with. A report without such a line
-// leaves the cell empty.
-constexpr std::string_view kElementLabels[] = {"名字五行："};
-constexpr std::string_view kMeaningLabels[] = {"字义："};
-constexpr std::string_view kNameMeaningLabels[] = {"名字寓意："};
-constexpr std::string_view kSourceLabels[] = {"出处："};
-constexpr std::string_view kWarningLabels[] = {"谐音提示：", "多音字提示：", "用字提示："};
-
-template <std::size_t N>
-std::string LabelledLines(const EvaluationReport& report, const std::string_view (&labels)[N]) {
+// The items of a report that a cell joins, by "；"; none leaves it empty.
+std::string JoinedCell(const std::vector<std::string>& items) {
     std::string cell;
-    for (const ColouredLine& line : report.lines) {
-        for (std::string_view label : labels) {
-            if (!line.text.starts_with(label)) continue;
-            if (!cell.empty()) cell += "；";
-            cell += text::TrimBlanks(text::ReplaceAll(line.text.substr(label.size()), "\r\n", " "));
-        }
+    for (const std::string& item : items) {
+        if (item.empty()) continue;
+        if (!cell.empty()) cell += "；";
+        cell += item;
     }
     return cell;
 }
@@ -63,6 +52,7 @@ std::string LocalTimeCell(const std::string& isoUtc) {
 
 std::vector<std::string> FavouriteCells(const Favourite& favourite) {
     const EvaluationReport report = BuildEvaluationReport(favourite.name);
+    const std::optional<CharactersSection>& characters = report.characters;
     const FiveGrids& grids = report.score.grids;
     std::vector<std::string> cells;
     for (const FavouriteColumnTitle& column : kFavouriteColumns) {
@@ -74,11 +64,13 @@ std::vector<std::string> FavouriteCells(const Favourite& favourite) {
             case FavouriteColumn::Earth: cells.push_back(IntegerText(grids.earth)); break;
             case FavouriteColumn::Outer: cells.push_back(IntegerText(grids.outer)); break;
             case FavouriteColumn::Total: cells.push_back(IntegerText(grids.total)); break;
-            case FavouriteColumn::Elements: cells.push_back(LabelledLines(report, kElementLabels)); break;
-            case FavouriteColumn::Meanings: cells.push_back(LabelledLines(report, kMeaningLabels)); break;
-            case FavouriteColumn::NameMeaning: cells.push_back(LabelledLines(report, kNameMeaningLabels)); break;
-            case FavouriteColumn::Sources: cells.push_back(LabelledLines(report, kSourceLabels)); break;
-            case FavouriteColumn::Warnings: cells.push_back(LabelledLines(report, kWarningLabels)); break;
+            case FavouriteColumn::Elements: cells.push_back(characters ? NameElementsText(*characters) : ""); break;
+            case FavouriteColumn::Meanings: cells.push_back(characters ? GivenMeaningsText(*characters) : ""); break;
+            case FavouriteColumn::NameMeaning:
+                cells.emplace_back(characters ? report.name.lexiconMeaning : std::string_view());
+                break;
+            case FavouriteColumn::Sources: cells.push_back(FirstSourceText(report.sound)); break;
+            case FavouriteColumn::Warnings: cells.push_back(JoinedCell(WarningTexts(report))); break;
             case FavouriteColumn::Sex: cells.push_back(favourite.sex); break;
             case FavouriteColumn::Birth: cells.push_back(BirthCell(favourite.name.birthDate)); break;
             case FavouriteColumn::Origin: cells.push_back(OriginCell(favourite.name)); break;

@@ -161,7 +161,7 @@ std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
-        case NamePool::Classics: names = ClassicNames(request.book, child); break;
+        case NamePool::Classics: names = CarriedClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;

@@ -6,8 +6,7 @@
 #include <QPdfWriter>
 #include <QUrl>
 
-#include "birthchart/ElementBalance.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "printout/PdfTextMap.h"
 #include "printout/ReportColour.h"
 #include "printout/SaveFile.h"
@@ -57,12 +56,10 @@ QByteArray PngOf(const QImage& image) {
 
 }  // namespace
 
-ReportContent ReportContentOf(const NameOrigin& name) {
-    ReportContent content;
-    content.name = name.FullName();
-    content.lines = BuildEvaluationReport(name).lines;
-    content.elementCounts = ElementBalanceOf(MomentOf(name.birthDate)).counts;
-    return content;
+ReportContent ReportContentOf(const NameOrigin& name) { return ReportContentOf(BuildEvaluationReport(name)); }
+
+ReportContent ReportContentOf(const EvaluationReport& report) {
+    return {report.name.surname + report.name.givenName, ReportLines(report), report.chart.chart.balance.counts};
 }
 
 QString ReportHtml(const ReportContent& content) {

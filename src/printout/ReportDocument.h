@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "evaluation/ColouredLine.h"
+#include "evaluation/EvaluationReport.h"
 #include "numerology/NameOrigin.h"
 #include "printout/ElementChart.h"
 
@@ -27,6 +28,7 @@ struct ReportContent {
 
 // The report of the name with the element counts of its birth date's chart.
 ReportContent ReportContentOf(const NameOrigin& name);
+ReportContent ReportContentOf(const EvaluationReport& report);
 
 // A page that stands alone: the chart is carried inside it as a PNG.
 QString ReportHtml(const ReportContent& content);

@@ -2,18 +2,47 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CliRunner.h"
 #include "lookups/NameLexicon.h"
 
+namespace {
+
+// The text the report of a row of the evaluation tests' golden/ReportNames.tsv
+// was written down with in golden/Reports.txt, its line breaks as a
+// terminal's: each table line is a colour, a blank and the escaped text.
+std::string GoldenReportText(const std::string& row) {
+    std::istringstream golden(ReadAll(std::string(VELORIN_SOURCE_DIR) + "/tests/evaluation/golden/Reports.txt"));
+    std::vector<std::string> table;
+    std::string line;
+    std::getline(golden, line);
+    while (std::getline(golden, line) && line != "# reports") table.push_back(line.substr(line.find(' ') + 1));
+    while (std::getline(golden, line) && line != row) {}
+    std::string text;
+    std::getline(golden, line);
+    std::istringstream numbers(line);
+    for (std::size_t number; numbers >> number;) {
+        const std::string& escaped = table.at(number);
+        for (std::size_t i = 0; i < escaped.size(); ++i) {
+            if (escaped[i] != '\\') text += escaped[i];
+            else if (escaped[++i] == 'n') text += '\n';
+            else if (escaped[i] == '\\') text += '\\';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     // 张伟: base 59; born 1990-01-01 adds 22; the chart lacks nothing.
     CliResult result = RunCli("evaluate --surname 张 --given 伟 --birth 1990-01-01T05 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     nlohmann::json report = nlohmann::json::parse(result.out);
-    EXPECT_EQ(report["score"], 81);
+    EXPECT_EQ(report["score"]["total"], 81);
     const nlohmann::json& lines = report["lines"];
     // One line more when 伟 is a name of the lexicon: what it means.
     const velorin::LexiconName* wei = velorin::CarriedNameLexicon().Find("伟");
@@ -28,6 +57,45 @@ TEST(EvaluateCommand, JsonHoldsTheScoreAndEveryLineWithItsColour) {
     }
     // The star sign is the birthday's.
     EXPECT_EQ(lines.back()["text"].get<std::string>().rfind("1月1日\n摩羯座\n", 0), 0u);
+}
+
+TEST(EvaluateCommand, JsonHoldsTheReportsSectionsAsValues) {
+    // 欧阳明 born 1900-01-31 00:30 (己亥 丁丑 甲辰 甲子), lunar 1900-01-01.
+    CliResult result = RunCli("evaluate --surname 欧阳 --given 明 --birth 1900-01-31T00:30 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["name"]["surname"], "欧阳");
+    EXPECT_EQ(report["name"]["traditional"], "歐陽明");
+    const nlohmann::json& chart = report["chart"];
+    EXPECT_EQ(chart["zodiac"], "猪");
+    EXPECT_EQ(chart["lunar"], (nlohmann::json{{"year", 1900}, {"month", 1}, {"day", 1}, {"leap", false}}));
+    EXPECT_EQ(chart["favourable"], (nlohmann::json{"金", "火"}));
+    EXPECT_EQ(chart["pillars"].size(), 4u);
+    EXPECT_TRUE(chart.contains("dayMaster"));
+    EXPECT_TRUE(chart.contains("favourableFit"));
+    const nlohmann::json& characters = report["characters"];
+    EXPECT_EQ(characters["surname"]["pinyin"], "ōuyáng");
+    EXPECT_EQ(characters["surname"]["strokes"], (nlohmann::json{15, 17}));
+    EXPECT_EQ(characters["surname"]["elements"], (nlohmann::json{"土", "土"}));
+    EXPECT_EQ(characters["given"][0]["element"], "水");
+    ASSERT_EQ(characters["given"].size(), 1u);
+    EXPECT_EQ(characters["given"][0]["char"], "明");
+    EXPECT_EQ(characters["given"][0]["strokes"], 8);
+    EXPECT_EQ(characters["given"][0]["level"], 1);
+    ASSERT_EQ(report["grids"].size(), 5u);
+    EXPECT_EQ(report["grids"][0]["grid"], "heaven");
+    EXPECT_EQ(report["grids"][0]["number"], report["score"]["grids"]["heaven"]);
+    EXPECT_FALSE(report["grids"][0]["grade"].get<std::string>().empty());
+    EXPECT_EQ(report["talents"].size(), 3u);
+    EXPECT_EQ(report["starSign"]["sign"], "水瓶座");
+    EXPECT_TRUE(report["sound"]["tones"].is_array());
+    EXPECT_EQ(report["score"]["grids"]["person"], 17 + 8);
+    // The lines stay, the first with the score.
+    EXPECT_EQ(report["lines"][0]["text"], "名字总分（仅供参考）：" + std::to_string(report["score"]["total"].get<int>()) + "\n");
+    // A given name of three characters has no character facts.
+    result = RunCli("evaluate --surname 张 --given 书伟嘉 --json");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(nlohmann::json::parse(result.out)["characters"].is_null());
 }
 
 TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLackingOnes) {
@@ -50,11 +118,11 @@ TEST(EvaluateCommand, ShowsTheDayMasterAndTheFavourableElementsInPlaceOfTheLacki
 
     const nlohmann::json report =
         nlohmann::json::parse(RunCli("evaluate --surname 张 --given 思远 --birth 2020-06-01T10 --json").out);
-    EXPECT_EQ(report["dayMaster"]["stem"], "乙");
-    EXPECT_EQ(report["strength"]["level"], "身弱");
-    EXPECT_EQ(report["favourable"], (nlohmann::json{"水", "木"}));
-    EXPECT_EQ(report["unfavourable"], "金");
-    EXPECT_EQ(report["favourableFit"], "不合");
+    EXPECT_EQ(report["chart"]["dayMaster"]["stem"], "乙");
+    EXPECT_EQ(report["chart"]["strength"]["level"], "身弱");
+    EXPECT_EQ(report["chart"]["favourable"], (nlohmann::json{"水", "木"}));
+    EXPECT_EQ(report["chart"]["unfavourable"], "金");
+    EXPECT_EQ(report["chart"]["favourableFit"], "不合");
 }
 
 TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
@@ -65,6 +133,26 @@ TEST(EvaluateCommand, PrintsPlainLinesWhenNotWritingToATerminal) {
     EXPECT_NE(result.out.find("\n名字五行：火—土\n字义：伟：高大壮美，喻成就非凡\n"), std::string::npos);
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(result.out.find('\r'), std::string::npos);
+}
+
+TEST(EvaluateCommand, PrintsTheReportTextAsItWasWrittenDown) {
+    struct Case {
+        const char* row;  // of golden/ReportNames.tsv
+        const char* arguments;
+    } cases[] = {
+        {"范\t统\t1990-05-01 08:30\t男\t\t", "--surname 范 --given 统 --birth 1990-05-01T08:30"},
+        {"欧阳\t明\t1900-01-31 00:30\t男\t\t", "--surname 欧阳 --given 明 --birth 1900-01-31T00:30"},
+        {"曾\t浩\t1850-01-01 00:00\t男\t\t", "--surname 曾 --given 浩 --birth 1850-01-01T00:00"},
+        {"钱\t书伟嘉\t1975-07-07 07:07\t男\t2伟\t", "--surname 钱 --given 书伟嘉 --birth 1975-07-07T07:07 --fixed 伟 --position 2"},
+        {"张\t乐囍\t2016-05-05 05:00\t女\t\t", "--surname 张 --given 乐囍 --birth 2016-05-05T05:00"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = GoldenReportText(c.row);
+        ASSERT_FALSE(expected.empty()) << c.row;
+        const CliResult result = RunCli(std::string("evaluate ") + c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, expected) << c.arguments;
+    }
 }
 
 TEST(EvaluateCommand, UserErrorsExitWithAMessage) {
@@ -114,14 +202,14 @@ TEST(EvaluateCommand, JsonCarriesTonesWarningsAndSources) {
     CliResult result = RunCli("evaluate --surname 范 --given 统 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
-    EXPECT_EQ(report["tones"][0],
+    EXPECT_EQ(report["sound"]["tones"][0],
               (nlohmann::json{{"char", "范"}, {"pinyin", "fàn"}, {"tone", "去声"}, {"meter", "仄"}}));
-    EXPECT_EQ(report["meter"], "仄仄");
-    EXPECT_EQ(report["warnings"]["homophones"][0],
+    EXPECT_EQ(report["sound"]["meter"], "仄仄");
+    EXPECT_EQ(report["sound"]["warnings"]["homophones"][0],
               (nlohmann::json{{"chars", "范统"}, {"word", "饭桶"}, {"why", "贬义"}, {"strength", "strong"}}));
-    EXPECT_TRUE(report["warnings"]["sound"].is_array());
-    EXPECT_TRUE(report["warnings"]["polyphones"].is_array());
-    EXPECT_TRUE(report["sources"].is_array());
+    EXPECT_TRUE(report["sound"]["warnings"]["sound"].is_array());
+    EXPECT_TRUE(report["sound"]["warnings"]["polyphones"].is_array());
+    EXPECT_TRUE(report["sound"]["sources"].is_array());
 }
 
 TEST(EvaluateCommand, ReadsAndCountsTheSurnameAsTheFamilyDoes) {
@@ -138,12 +226,12 @@ TEST(EvaluateCommand, NamesTheClassicalSourceOfTheGivenName) {
     CliResult result = RunCli("evaluate --surname 张 --given 浩然 --json");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
-    ASSERT_FALSE(report["sources"].empty());
-    const std::string sourceLine = "出处：" + report["sources"][0]["text"].get<std::string>() + "\n";
+    ASSERT_FALSE(report["sound"]["sources"].empty());
+    const std::string sourceLine = "出处：" + report["sound"]["sources"][0]["text"].get<std::string>() + "\n";
     bool shown = false;
     for (const nlohmann::json& line : report["lines"]) shown = shown || line["text"] == sourceLine;
     EXPECT_TRUE(shown) << sourceLine;
-    EXPECT_NE(report["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
+    EXPECT_NE(report["sound"]["sources"][0]["line"].get<std::string>().find("浩"), std::string::npos);
 }
 
 TEST(EvaluateCommand, SaysWhatANameOfTheLexiconMeans) {
@@ -157,11 +245,11 @@ TEST(EvaluateCommand, SaysWhatANameOfTheLexiconMeans) {
         ASSERT_NE(meanings, texts.end()) << given;
         const velorin::LexiconName* entry = velorin::CarriedNameLexicon().Find(given);
         if (entry == nullptr) {
-            EXPECT_FALSE(report.contains("meaning")) << given;
+            EXPECT_TRUE(report["name"]["meaning"].is_null()) << given;
             EXPECT_EQ(std::ranges::count_if(texts, [](const std::string& t) { return t.starts_with("名字寓意："); }), 0);
             continue;
         }
-        EXPECT_EQ(report["meaning"], entry->meaning);
+        EXPECT_EQ(report["name"]["meaning"], entry->meaning);
         EXPECT_EQ(meanings[1], "名字寓意：" + std::string(entry->meaning) + "\n") << given;
     }
 }
@@ -196,10 +284,10 @@ TEST(EvaluateCommand, ReadsGivenNamesAsNamesReadThem) {
     }
     const nlohmann::json report =
         nlohmann::json::parse(RunCli("evaluate --surname 张 --given 长雨 --json").out);
-    EXPECT_EQ(report["tones"][1]["pinyin"], "cháng");
-    ASSERT_EQ(report["warnings"]["polyphones"].size(), 1u);
-    EXPECT_EQ(report["warnings"]["polyphones"][0]["char"], "长");
-    EXPECT_EQ(report["warnings"]["polyphones"][0]["readings"], nlohmann::json::array({"cháng", "zhǎng"}));
+    EXPECT_EQ(report["sound"]["tones"][1]["pinyin"], "cháng");
+    ASSERT_EQ(report["sound"]["warnings"]["polyphones"].size(), 1u);
+    EXPECT_EQ(report["sound"]["warnings"]["polyphones"][0]["char"], "长");
+    EXPECT_EQ(report["sound"]["warnings"]["polyphones"][0]["readings"], nlohmann::json::array({"cháng", "zhǎng"}));
 }
 
 TEST(EvaluateCommand, JsonTellsStrongFromWeakHomophones) {
@@ -215,7 +303,7 @@ TEST(EvaluateCommand, JsonTellsStrongFromWeakHomophones) {
             RunCli(std::string("evaluate --surname ") + c.surname + " --given " + c.given + " --json");
         ASSERT_EQ(result.exitCode, 0) << result.err;
         const nlohmann::json report = nlohmann::json::parse(result.out);
-        const nlohmann::json& homophones = report["warnings"]["homophones"];
+        const nlohmann::json& homophones = report["sound"]["warnings"]["homophones"];
         if (*c.word == '\0') {
             EXPECT_TRUE(homophones.empty()) << c.surname << c.given << homophones.dump();
             continue;

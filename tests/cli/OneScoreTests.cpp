@@ -39,7 +39,9 @@ TEST(OneScore, ListedNamesScoreAlikeWithScoreEvaluateAndTheFavourites) {
             for (const char* command : {"score --json", "evaluate --json"}) {
                 CliResult scored = RunCli(command + common);
                 ASSERT_EQ(scored.exitCode, 0) << command << given << scored.err;
-                EXPECT_EQ(nlohmann::json::parse(scored.out)["score"], listed) << command << run.options << " " << given;
+                const nlohmann::json result = nlohmann::json::parse(scored.out);
+                const nlohmann::json& score = result["score"].is_object() ? result["score"]["total"] : result["score"];
+                EXPECT_EQ(score, listed) << command << run.options << " " << given;
             }
         }
         // The favourites list the score in their second column.

@@ -72,8 +72,8 @@ TEST(BirthChartLines, SupportKeepsItsTenthAndNamesTheFit) {
 TEST(BirthChartLines, LunarDateWithItsLeapMonth) {
     EXPECT_EQ(LunarDateText({2020, 4, 10, true}), "2020年闰4月10日");
     EXPECT_EQ(LunarDateText({2020, 4, 10, false}), "2020年4月10日");
-    EXPECT_EQ(LunarDateLine(DateTime::FromParts(2020, 6, 1, 12)), "农历日期：2020年闰4月10日");
-    EXPECT_EQ(LunarDateLine(DateTime::FromParts(1849, 12, 31, 23)), "农历日期：");
+    EXPECT_EQ(LunarDateLine(LunarDateOf(DateTime::FromParts(2020, 6, 1, 12))), "农历日期：2020年闰4月10日");
+    EXPECT_EQ(LunarDateLine(LunarDateOf(DateTime::FromParts(1849, 12, 31, 23))), "农历日期：");
 }
 
 }  // namespace

@@ -13,21 +13,13 @@ TEST(SplitCharacters, GivesEachCharacterAndNothingForBlanks) {
 }
 
 TEST(CharacterLines, JoinEachCharactersValueByDashes) {
-    struct Case {
-        const char* text;
-        const char* strokes;
-        const char* elements;
-    } cases[] = {
-        {"歐陽", "15-17", "土-土"},
-        {"張", "11", "火"},
-        {"", "", ""},
-        // A character the tables lack keeps its place: 0 strokes, no element.
-        {"張A陽", "11-0-17", "火--土"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CharacterStrokesText(c.text), c.strokes) << c.text;
-        EXPECT_EQ(CharacterElementsText(c.text), c.elements) << c.text;
-    }
+    EXPECT_EQ(StrokesText({15, 17}), "15-17");
+    EXPECT_EQ(StrokesText({11, 0, 17}), "11-0-17");
+    EXPECT_EQ(StrokesText({}), "");
+    // A character without an element keeps its place.
+    EXPECT_EQ(ElementsText({Element::Fire, std::nullopt, Element::Earth}), "火--土");
+    EXPECT_EQ(ElementsText({Element::Earth}), "土");
+    EXPECT_EQ(ElementsText({}), "");
 }
 
 }  // namespace

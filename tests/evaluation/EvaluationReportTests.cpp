@@ -1,4 +1,4 @@
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,18 @@ NameOrigin Request(std::string surname, std::string given, BirthDate date = kCom
     return name;
 }
 
-std::vector<std::string> Texts(const EvaluationReport& report) {
+// The report of a name and its lines as written out.
+struct WrittenReport : EvaluationReport {
+    std::vector<ColouredLine> lines;
+};
+
+WrittenReport Written(const NameOrigin& name) {
+    WrittenReport written{BuildEvaluationReport(name), {}};
+    written.lines = ReportLines(written);
+    return written;
+}
+
+std::vector<std::string> Texts(const WrittenReport& report) {
     std::vector<std::string> texts;
     for (const ColouredLine& line : report.lines) texts.push_back(line.text);
     return texts;
@@ -45,7 +56,7 @@ std::string Heading(const std::string& title) {
 TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
     // 张 11, 伟 11: person 22 凶, earth 12 凶, outer 2 凶, total 22 凶: base 59;
     // born 1990-01-01 adds 10 + 5 + 4 + 3.
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟"));
+    WrittenReport report = Written(Request("张", "伟"));
     EXPECT_EQ(report.score.score, 81);
     std::vector<ColouredLine> basics = {
         {"名字总分（仅供参考）：81\r\n", kRed},
@@ -98,7 +109,7 @@ TEST(EvaluationReport, WritesEveryLineOfAOneCharacterGivenNameInItsColour) {
 }
 
 TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndCountsItsMiddleInTheEarthGrid) {
-    EvaluationReport report = BuildEvaluationReport(Request("张", "书伟嘉"));
+    WrittenReport report = Written(Request("张", "书伟嘉"));
     std::vector<std::string> texts = Texts(report);
     ASSERT_EQ(texts.size(), 37u);
     EXPECT_EQ(texts[9], "纳音：大林木 涧下水 炉中火 松柏木\r\n");
@@ -111,7 +122,7 @@ TEST(EvaluationReport, AThreeCharacterGivenNameHasNoCharacterLinesAndCountsItsMi
 }
 
 TEST(EvaluationReport, ATwoCharacterSurnameTakesItsLastCharacterForThePersonGrid) {
-    EvaluationReport report = BuildEvaluationReport(Request("欧阳", "明"));
+    WrittenReport report = Written(Request("欧阳", "明"));
     std::vector<std::string> texts = Texts(report);
     EXPECT_EQ(texts[2], "姓名：欧阳明\r\n");
     EXPECT_EQ(texts[3], "姓名（繁体）：歐陽明\r\n");
@@ -141,7 +152,7 @@ TEST(EvaluationReport, FollowsTheElementsWithTheMeaningsAndWarnsOfCharactersRegi
          "用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n"},
     };
     for (const Case& c : cases) {
-        const EvaluationReport report = BuildEvaluationReport(Request("刘", c.given));
+        const WrittenReport report = Written(Request("刘", c.given));
         const auto elements = std::find_if(report.lines.begin(), report.lines.end(), [](const ColouredLine& line) {
             return line.text.starts_with("名字五行：");
         });
@@ -182,7 +193,7 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
          "五格：天格(16) 人格(18) 地格(4) 外格(2) 总格(18)\r\n"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> texts = Texts(BuildEvaluationReport(Request(c.surname, c.given)));
+        std::vector<std::string> texts = Texts(Written(Request(c.surname, c.given)));
         ASSERT_GE(texts.size(), 19u);
         EXPECT_EQ(texts[3], c.written) << c.surname;
         EXPECT_EQ(texts[13], c.sound) << c.surname;
@@ -194,8 +205,8 @@ TEST(EvaluationReport, TheSurnameIsWrittenReadAndCountedAsTheFamilyDoes) {
 
 // The tones read a polyphonic surname as the family does: 曾 zēng, 单 shàn.
 TEST(EvaluationReport, TheToneLineReadsTheSurnameAsAFamilyName) {
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("曾", "浩")))[14], "声调：zēng 阴平，hào 去声（平仄）\r\n");
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("单", "明")))[14], "声调：shàn 去声，míng 阳平（仄平）\r\n");
+    EXPECT_EQ(Texts(Written(Request("曾", "浩")))[14], "声调：zēng 阴平，hào 去声（平仄）\r\n");
+    EXPECT_EQ(Texts(Written(Request("单", "明")))[14], "声调：shàn 去声，míng 阳平（仄平）\r\n");
 }
 
 // Every number of the stroke line is the count the grids are built from.
@@ -209,7 +220,7 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
         for (std::size_t j = 0; j < given.size(); j += 2) {
             const std::string& surname = surnames[i];
             const std::string first = given[(i + j) % given.size()], second = given[(i * 7 + j + 1) % given.size()];
-            const EvaluationReport report = BuildEvaluationReport(Request(surname, first + second));
+            const WrittenReport report = Written(Request(surname, first + second));
             const std::vector<std::string> texts = Texts(report);
             const auto strokes = std::find_if(texts.begin(), texts.end(),
                                               [](const std::string& line) { return line.starts_with("名字笔画："); });
@@ -235,7 +246,7 @@ TEST(EvaluationReport, TheStrokeLineShowsTheGridCounts) {
 
 TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
     // The calendar ends with 2150.
-    EvaluationReport report = BuildEvaluationReport(Request("张", "伟", {2151, 1, 1, 0, 0}));
+    WrittenReport report = Written(Request("张", "伟", {2151, 1, 1, 0, 0}));
     std::vector<std::string> texts = Texts(report);
     std::vector<std::string> chart = {"农历日期：\r\n", "属相：\r\n", "四柱：年 月 日 时\r\n",
                                       "八字：   \r\n",  "五行：\r\n", "纳音：\r\n"};
@@ -252,19 +263,19 @@ TEST(EvaluationReport, AMomentOutsideTheCalendarLacksEveryElement) {
 TEST(EvaluationReport, TheFavourableElementsFollowTheLackingOnesAndALeapMonth) {
     // 壬辰 戊申 戊子 癸丑: 戊土 with 戊 1, 辰 丑 0.6 each and 申's 戊 0.1 × 2 is 身弱;
     // 水 is the most of 金 水 木.
-    std::vector<std::string> texts = Texts(BuildEvaluationReport(Request("张", "伟", kLacksWoodAndFire)));
+    std::vector<std::string> texts = Texts(Written(Request("张", "伟", kLacksWoodAndFire)));
     const auto lacking = std::ranges::find(texts, "五行缺：木  火  \r\n");
     ASSERT_LE(lacking + 5, texts.end());
     EXPECT_EQ(lacking[1], "喜用神：火、土（扶抑法）\r\n");
     EXPECT_EQ(lacking[2], "忌神：水\r\n");
     // 伟 carries 土.
     EXPECT_EQ(lacking[4], "名字五行与喜用神：相合\r\n");
-    EXPECT_EQ(Texts(BuildEvaluationReport(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
+    EXPECT_EQ(Texts(Written(Request("张", "伟", {2020, 6, 1, 12, 0})))[4],
               "农历日期：2020年闰4月10日\r\n");
 }
 
 TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
-    const EvaluationReport fanTong = BuildEvaluationReport(Request("范", "统"));
+    const WrittenReport fanTong = Written(Request("范", "统"));
     EXPECT_TRUE(fanTong.lines[0].text.starts_with("名字总分（仅供参考）："));
     EXPECT_EQ(fanTong.lines[1], (ColouredLine{"谐音提示：范统 ≈ 饭桶（贬义）\r\n", kRed}));
     EXPECT_EQ(fanTong.lines[2].text, "----------------------基本信息--------------------------------\r\n");
@@ -272,7 +283,7 @@ TEST(EvaluationReport, WarningsComeFirstInRedAndTonesFollowTheSoundLine) {
     EXPECT_EQ(fanTong.lines[15].text, "声调：fàn 去声，tǒng 上声（仄仄）\r\n");
 
     // 囍 stands outside the 通用规范汉字表.
-    const EvaluationReport zhangLe = BuildEvaluationReport(Request("张", "乐囍"));
+    const WrittenReport zhangLe = Written(Request("张", "乐囍"));
     EXPECT_EQ(zhangLe.lines[1], (ColouredLine{"多音字提示：乐（yuè / lè）\r\n", kRed}));
     EXPECT_EQ(zhangLe.lines[2], (ColouredLine{"用字提示：囍 不在通用规范汉字表内，户籍登记可能无法使用\r\n", kRed}));
     EXPECT_EQ(zhangLe.lines[15].text, "名字音韵：zhāng—yuè—xǐ\r\n");
@@ -291,7 +302,7 @@ class ReportScoreOf : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(ReportScoreOf, FollowsTheGridsTheDateAndTheLackingElement) {
     const ScoreCase& c = GetParam();
-    EvaluationReport report = BuildEvaluationReport(Request("张", c.given, c.date));
+    WrittenReport report = Written(Request("张", c.given, c.date));
     EXPECT_EQ(report.score.score, c.score);
     EXPECT_EQ(report.lines.front().text, "名字总分（仅供参考）：" + std::to_string(c.score) + "\r\n");
     EXPECT_NE(report.lines[1].text, "此总分已含辈分字加分\r\n");
@@ -313,8 +324,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EvaluationReport, TheBirthDateTermComesFromTheChartsDate) {
     // Born 1965: the decade from 1960 gives 5, the season 3; no negative year term.
-    EXPECT_EQ(BuildEvaluationReport(Request("张", "伟", {1965, 6, 15, 12, 0})).score.adjustment, 8);
-    EXPECT_EQ(BuildEvaluationReport(Request("张", "伟", {2026, 5, 5, 12, 0})).score.adjustment, 13);
+    EXPECT_EQ(Written(Request("张", "伟", {1965, 6, 15, 12, 0})).score.adjustment, 8);
+    EXPECT_EQ(Written(Request("张", "伟", {2026, 5, 5, 12, 0})).score.adjustment, 13);
 }
 
 TEST(EvaluationReport, ANameComposedAroundAFixedCharacterIncludesItsBonusAndSaysSo) {
@@ -322,9 +333,9 @@ TEST(EvaluationReport, ANameComposedAroundAFixedCharacterIncludesItsBonusAndSays
     // earth 26 凶, outer 12 凶, total 37 吉: base 70, + 22 = 92, + 5 for 德.
     NameOrigin name = Request("张", "德伟");
     name.givenCount = 2;
-    const EvaluationReport without = BuildEvaluationReport(name);
+    const WrittenReport without = Written(name);
     name.fixed = FixedCharacter{"德", 1};
-    const EvaluationReport with = BuildEvaluationReport(name);
+    const WrittenReport with = Written(name);
     EXPECT_EQ(without.score.score, 92);
     EXPECT_EQ(with.score.score, 97);
     EXPECT_TRUE(with.score.fixedCharacterBonus);

@@ -22,11 +22,11 @@ TEST(TalentLine, ShowsEachTalentAsItsGridWithTheElementOfItsLastDigit) {
         {{.heaven = 3, .person = 10, .earth = 7}, "三才：天才(3 火)→人才(10 水)→地才(7 金)\r\n\r\n\r\n"},
         {{.heaven = 34, .person = 98, .earth = -1}, "三才：天才(34 火)→人才(98 金)→地才(-1 木)\r\n\r\n\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TalentLine(c.grids), (ColouredLine{c.line, kBlue}));
+    for (const auto& c : cases) EXPECT_EQ(TalentLine(TalentsOf(c.grids)), (ColouredLine{c.line, kBlue}));
 }
 
 TEST(GridExplanation, IntroducesInRedAndQuotesTheNumberInBlue) {
-    auto [introduction, paragraph] = GridExplanation(ExplainedGrid::Heaven, 1);
+    auto [introduction, paragraph] = GridExplanation(GridEntryOf(ExplainedGrid::Heaven, 1));
     EXPECT_EQ(introduction, (ColouredLine{"天格：乃祖先留下来的，其数理对人影响不大。\r\n\r\n", kRed}));
     const Number81Table::Row& one = Number81Table::Carried().Cells(1);
     EXPECT_EQ(paragraph.text, "第1数理(吉)\r\n基业：" + std::string(one[2]) + "\r\n家庭：" + std::string(one[3]) +
@@ -37,7 +37,7 @@ TEST(GridExplanation, IntroducesInRedAndQuotesTheNumberInBlue) {
 TEST(GridExplanation, NumbersBelowOneLeaveEveryFieldEmpty) {
     const std::string empty = "()\r\n基业：\r\n家庭：\r\n健康：\r\n含义\r\n\r\n";
     for (int number : {0, -1}) {
-        auto [introduction, paragraph] = GridExplanation(ExplainedGrid::Outer, number);
+        auto [introduction, paragraph] = GridExplanation(GridEntryOf(ExplainedGrid::Outer, number));
         EXPECT_EQ(introduction.text, "外格：主管命运之灵力。\r\n\r\n");
         EXPECT_EQ(paragraph.text, empty) << number;
     }
@@ -45,7 +45,7 @@ TEST(GridExplanation, NumbersBelowOneLeaveEveryFieldEmpty) {
 
 TEST(GridExplanations, ExplainTotalBeforeOuterAndRepeatEqualNumbers) {
     FiveGrids grids{.heaven = 3, .person = 3, .earth = 5, .outer = 81, .total = 82};
-    std::vector<ColouredLine> lines = GridExplanations(grids);
+    std::vector<ColouredLine> lines = GridExplanations(GridEntriesOf(grids));
     ASSERT_EQ(lines.size(), 10u);
     const char* openings[] = {"天格：", "人格：", "地格：", "总格：", "外格："};
     for (std::size_t i = 0; i < 5; ++i) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "birthchart/ElementBalance.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "generation/GenerationRun.h"
 
 namespace velorin {
@@ -50,7 +50,7 @@ TEST(ListedScore, TheReportOfEveryListedNameShowsItsListedScore) {
                 const EvaluationReport report = BuildEvaluationReport(name.origin);
                 EXPECT_EQ(report.score.score, name.score) << name.origin.FullName() << " " << date.year;
                 EXPECT_LE(name.score, kTopScore) << name.origin.FullName();
-                EXPECT_EQ(report.lines[1].text == "此总分已含辈分字加分\r\n", name.origin.fixed.has_value())
+                EXPECT_EQ(ReportLines(report)[1].text == "此总分已含辈分字加分\r\n", name.origin.fixed.has_value())
                     << name.origin.FullName();
                 ++checked;
             }

@@ -47,6 +47,26 @@ TEST(FavouriteCells, TheMeaningOfANameOfTheLexicon) {
     EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::NameMeaning), name.meaning);
 }
 
+TEST(FavouriteCells, TheWarningsAndSourcesOfTheReportWithoutTheirLabels) {
+    Favourite favourite;
+    favourite.name = {"张", "乐囍", 2, std::nullopt, {2016, 5, 5, 5, 0}};
+    std::vector<std::string> cells = FavouriteCells(favourite);
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Warnings), "乐（yuè / lè）；囍 不在通用规范汉字表内，户籍登记可能无法使用");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Elements), "火—火—木");
+    favourite.name = {"范", "统", 1, std::nullopt, {1990, 5, 1, 8, 30}};
+    EXPECT_EQ(Cell(FavouriteCells(favourite), FavouriteColumn::Warnings), "范统 ≈ 饭桶（贬义）");
+    favourite.name = {"李", "子衿", 2, std::nullopt, {2023, 3, 3, 3, 3}};
+    favourite.name.classicBook = "诗经";
+    cells = FavouriteCells(favourite);
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Sources), "青青子衿，悠悠我心。——《诗经·郑风·子衿》");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Warnings), "");
+    // A given name of three characters has no character facts.
+    favourite.name = {"张", "书伟嘉", 3, std::nullopt, {1990, 1, 1, 5, 30}};
+    cells = FavouriteCells(favourite);
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Elements), "");
+    EXPECT_EQ(Cell(cells, FavouriteColumn::Meanings), "");
+}
+
 TEST(FavouriteRows, StartWithTheColumnTitles) {
     const auto rows = FavouriteRows({Favourite{}, Favourite{}});
     ASSERT_EQ(rows.size(), 3u);

@@ -1,7 +1,7 @@
 // The evaluation report of a name: surname, given name, then the year,
 // month, day and hour boxes of the evaluation page.
 #include "FuzzInput.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "text/Utf8Text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     name.birthDate = input.DateBoxes(2);
     const EvaluationReport report = BuildEvaluationReport(name);
     fuzz::Expect(report.score.score <= 100);
+    fuzz::Expect(!ReportLines(report).empty());
     return 0;
 }

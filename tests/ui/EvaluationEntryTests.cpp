@@ -8,7 +8,7 @@
 #include <QToolBar>
 
 #include "MainWindowHarness.h"
-#include "evaluation/EvaluationReport.h"
+#include "evaluation/ReportLines.h"
 #include "ui/ColouredText.h"
 #include "ui/EvaluationEntries.h"
 #include "ui/FormControls.h"
@@ -82,7 +82,7 @@ protected:
     // The report of a name, as the box would show it.
     static QString ReportOf(const NameOrigin& name) {
         QTextEdit box;
-        ShowColouredLines(&box, BuildEvaluationReport(name).lines);
+        ShowColouredLines(&box, ReportLinesOf(name));
         return box.toPlainText();
     }
     static NameOrigin Typed(const char* surname, const char* given, const BirthDateTexts& date) {
