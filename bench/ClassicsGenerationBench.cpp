@@ -2,15 +2,17 @@
 // of 字库组合 over the shipped boys' library, each as a click on the start
 // button makes it: the same surname, sex, two-character names, birth date,
 // seed and limit of 5,000 names, prepared by StartGeneration (the library run
-// reads its file, the classics run gathers the pairs of the source index that
-// stand side by side in a line) and then run. A classics run ends sooner when
+// reads its file, the classics run takes the pairs of the source index that
+// stand side by side in a line of its book and suit its sex) and then run. A classics run ends sooner when
 // its book offers fewer names than the limit: it lists them all and stops on
 // repeats, as a library run does that has made all its names. The ratio is CPU
 // time against CPU time, the two runs taken in turn within one benchmark; the
 // target is at most 2. The index is carried as arrays written at build time,
 // so no process reads it; what the first classics run of a session pays once,
-// gathering the pairs that stand side by side, is shown on its own: the
-// program's start and `evaluate` of a name given by the user never gather them.
+// numbering the index's pairs and gathering those that stand side by side for
+// the book and sex (kept for the later runs, which copy them), is shown on its
+// own: the program's start and `evaluate` of a name given by the user never
+// gather them.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -87,7 +89,8 @@ void BM_ClassicsOverLibrary(benchmark::State& state) {
 }
 
 // What the first sourced or classics run of a session pays once: numbering
-// the carried index's pairs and finding those that stand side by side.
+// the carried index's pairs and finding those that stand side by side, here
+// on an index of its own each time, so that nothing is kept between turns.
 void BM_FirstGatheringOfThePairs(benchmark::State& state) {
     std::size_t names = 0;
     for (auto _ : state) {

@@ -30,6 +30,16 @@ std::size_t SplitAtTabs(std::string_view line, std::array<std::string_view, coun
 
 constexpr std::size_t kMaxBooks = 64;  // the bits of a pair's book set
 
+// The notes the tool keeps for the reader, in full-width or ASCII brackets.
+constexpr std::array<std::string_view, 3> kNoteOpen = {"（", "(", "【"};
+constexpr std::array<std::string_view, 3> kNoteClose = {"）", ")", "】"};
+
+// Whether the line holds a note.
+bool HasNote(std::string_view line) {
+    return std::any_of(kNoteOpen.begin(), kNoteOpen.end(),
+                       [line](std::string_view open) { return line.find(open) != std::string_view::npos; });
+}
+
 // The sex a key of the block "[不取名]" is left out of names for: "男", "女",
 // or nothing for both; no other text.
 std::optional<SuitedSex> LeftOutSexOfText(std::string_view text) {
@@ -157,30 +167,53 @@ std::vector<std::string_view> ClassicalSourceIndex::Pairs() const {
 }
 
 const ClassicalSourceIndex::NumberedPairs& ClassicalSourceIndex::Numbered() const {
+    // Done once per process, before the first sourced or classics run: each
+    // book is numbered once per work and each line is searched for notes
+    // once, not once for every pair it holds; the keys come in order, so a
+    // pair's first character is mostly the one before.
     std::call_once(numberedOnce_, [this] {
         auto numbered = std::make_unique<NumberedPairs>();
-        std::unordered_map<std::string_view, std::size_t> bookNumbers;
         auto number = [](auto& numbers, std::vector<std::string_view>& names, std::string_view name) {
             auto [entry, added] = numbers.emplace(name, names.size());
             if (added) names.push_back(name);
             return entry->second;
         };
+        std::unordered_map<std::string_view, std::size_t> bookNumbers;
+        std::vector<std::size_t> workBooks(tables_.works.size());
+        for (std::size_t work = 0; work < tables_.works.size(); ++work)
+            workBooks[work] = number(bookNumbers, numbered->bookNames, TextOf(tables_.works[work].book));
+        std::vector<bool> lineHasNote(tables_.lines.size());
+        for (std::size_t line = 0; line < tables_.lines.size(); ++line)
+            lineHasNote[line] = HasNote(TextOf(tables_.lines[line].text));
+
+        numbered->pairs.reserve(tables_.keys.size());
+        numbered->books.reserve(tables_.keys.size());
+        numbered->sideBySideBooks.reserve(tables_.keys.size());
+        numbered->keys.reserve(tables_.keys.size());
+        std::string_view previousFirst;
+        std::size_t previousFirstNumber = 0;
         for (const source_index::Key& entry : tables_.keys) {
             const std::string_view key = TextOf(entry.key);
             const std::size_t firstSize = text::CharacterSize(static_cast<unsigned char>(key.front()));
             if (firstSize >= key.size() || text::Length(key) != 2) continue;
-            numbered->pairs.push_back({number(numbered->characterNumbers, numbered->characters, key.substr(0, firstSize)),
-                                       number(numbered->characterNumbers, numbered->characters, key.substr(firstSize))});
+            const std::string_view first = key.substr(0, firstSize);
+            if (first != previousFirst) {
+                previousFirst = first;
+                previousFirstNumber = number(numbered->characterNumbers, numbered->characters, first);
+            }
+            numbered->pairs.push_back(
+                {previousFirstNumber, number(numbered->characterNumbers, numbered->characters, key.substr(firstSize))});
             std::uint64_t books = 0;
             std::uint64_t sideBySide = 0;
             for (std::uint32_t lineNumber : LineNumbersOf(entry)) {
                 const source_index::Line& line = tables_.lines[lineNumber];
-                const std::size_t book =
-                    number(bookNumbers, numbered->bookNames, TextOf(tables_.works[line.work].book));
-                if (book < kMaxBooks) {
-                    books |= std::uint64_t{1} << book;
-                    if (StandsSideBySide(key, TextOf(line.text))) sideBySide |= std::uint64_t{1} << book;
-                }
+                const std::size_t book = workBooks[line.work];
+                if (book >= kMaxBooks) continue;
+                books |= std::uint64_t{1} << book;
+                const std::string_view lineText = TextOf(line.text);
+                const bool together = lineHasNote[lineNumber] ? StandsSideBySide(key, lineText)
+                                                              : lineText.find(key) != std::string_view::npos;
+                if (together) sideBySide |= std::uint64_t{1} << book;
             }
             numbered->books.push_back(books);
             numbered->sideBySideBooks.push_back(sideBySide);
@@ -244,14 +277,10 @@ bool ClassicalSourceIndex::LeftOutOfNames(std::string_view key, SuitedSex child)
 }
 
 bool StandsSideBySide(std::string_view pair, std::string_view line) {
-    // The notes the tool keeps for the reader, in full-width or ASCII brackets.
-    constexpr std::array<std::string_view, 3> kNoteOpen = {"（", "(", "【"};
-    constexpr std::array<std::string_view, 3> kNoteClose = {"）", ")", "】"};
     auto among = [](const auto& marks, std::string_view character) {
         return std::find(marks.begin(), marks.end(), character) != marks.end();
     };
-    if (std::none_of(kNoteOpen.begin(), kNoteOpen.end(),
-                     [line](std::string_view open) { return line.find(open) != std::string_view::npos; })) {
+    if (!HasNote(line)) {
         // UTF-8 text matches only at character boundaries.
         return text::Length(pair) == 2 && line.find(pair) != std::string_view::npos;
     }

@@ -1,6 +1,10 @@
 #include "generation/ClassicNames.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
 
 #include "lookups/CharacterLookups.h"
 
@@ -22,6 +26,19 @@ std::vector<std::string_view> ClassicNames(std::string_view book, SuitedSex chil
     std::vector<std::string_view> names = index.PairsSideBySide(usable, book);
     std::erase_if(names, [&index, child](std::string_view pair) { return index.LeftOutOfNames(pair, child); });
     return names;
+}
+
+std::vector<std::string_view> CarriedClassicNames(std::string_view book, SuitedSex child) {
+    const bool offered =
+        book.empty() || std::find(kClassicBooks.begin(), kClassicBooks.end(), book) != kClassicBooks.end();
+    if (!offered) return ClassicNames(book, child);
+    static std::mutex gathering;
+    static std::map<std::pair<std::string, SuitedSex>, std::vector<std::string_view>> gathered;
+    const std::lock_guard lock(gathering);
+    auto key = std::pair(std::string(book), child);
+    auto found = gathered.find(key);
+    if (found == gathered.end()) found = gathered.emplace(std::move(key), ClassicNames(book, child)).first;
+    return found->second;
 }
 
 }  // namespace velorin

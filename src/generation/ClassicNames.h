@@ -26,4 +26,11 @@ inline constexpr std::string_view kEveryClassicBook = "全部";
 std::vector<std::string_view> ClassicNames(std::string_view book, SuitedSex child,
                                            const ClassicalSourceIndex& index = CarriedSourceIndex());
 
+// ClassicNames of the carried index, gathered the first time a book (one of
+// kClassicBooks, or every book when empty) and a sex are asked for and kept
+// for the rest of the process: a run of 典籍名句 then copies them instead of
+// asking every character and pair of the index again. Any other book is
+// gathered anew.
+std::vector<std::string_view> CarriedClassicNames(std::string_view book, SuitedSex child);
+
 }  // namespace velorin

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <unordered_set>
 
 #include "birthchart/ElementBalance.h"
 #include "evaluation/SoundCheck.h"
 #include "generation/CharacterLibrary.h"
 #include "generation/ClassicNames.h"
-#include "generation/ListedNames.h"
 #include "lookups/NameInput.h"
 #include "lookups/NameLexicon.h"
 #include "numerology/NameScore.h"
@@ -161,7 +161,7 @@ std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
                 if (Suits(name.sex, child)) names.push_back(name.givenName);
             }
             break;
-        case NamePool::Classics: names = ClassicNames(request.book, child); break;
+        case NamePool::Classics: names = CarriedClassicNames(request.book, child); break;
         case NamePool::Library: break;
     }
     return names;
@@ -400,11 +400,13 @@ bool KeepsName(const PreparedRun& run, std::string_view givenName) {
 
 struct RunInProgress::Drawing {
     explicit Drawing(const PreparedRun& run)
-        : random(run.seed), drawer(run), listed(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit))) {}
+        : random(run.seed), drawer(run) {
+        listed.reserve(static_cast<std::size_t>(std::clamp(run.nameLimit, 0, kNameLimit)));
+    }
 
     RandomSource random;
     PickDrawer drawer;
-    ListedNames listed;
+    std::unordered_set<std::string> listed;
     int consecutiveRepeats = 0;
     std::string fullName;  // reused from name to name
 };
@@ -442,7 +444,7 @@ std::optional<GenerationEnd> RunInProgress::MakeNamesWith(Drawing& drawing, Gene
             kept = KeepsName(run_, given);
         }
 
-        if (kept && drawing.listed.Add(drawing.fullName)) {
+        if (kept && drawing.listed.insert(drawing.fullName).second) {
             drawing.consecutiveRepeats = 0;
             ++outcome_.namesListed;
             ListedName listedName;

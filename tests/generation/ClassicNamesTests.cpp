@@ -87,5 +87,19 @@ TEST(ClassicNames, TheCarriedPoolsHoldGoodPairsAndNoneLeftOut) {
     }
 }
 
+// The names kept from the first run of a book and sex are those a new gathering gives,
+// for every book offered, for every book together and for a book the index lacks.
+TEST(ClassicNames, TheKeptNamesAreThoseGatheredAnew) {
+    std::vector<std::string_view> books(kClassicBooks.begin(), kClassicBooks.end());
+    books.insert(books.end(), {"", "尚书"});
+    for (int turn = 0; turn < 2; ++turn) {
+        for (std::string_view book : books) {
+            for (SuitedSex child : {SuitedSex::Boy, SuitedSex::Girl}) {
+                EXPECT_EQ(CarriedClassicNames(book, child), ClassicNames(book, child)) << book << " " << turn;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velorin
