@@ -35,7 +35,7 @@ constexpr std::uint64_t kSeed = 201655;
 velorin::GenerationRequest Request(velorin::NamePool pool, std::string_view book) {
     velorin::GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = velorin::Sex::Boy;
     request.libraryFolders = {VELORIN_SOURCE_DIR "/data"};
     request.seed = kSeed;
     request.nameLimit = kNames;

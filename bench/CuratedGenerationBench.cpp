@@ -19,7 +19,7 @@ namespace {
 velorin::GenerationRequest Request(velorin::NamePool pool) {
     velorin::GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = velorin::Sex::Boy;
     request.libraryFolders = {VELORIN_SOURCE_DIR "/data"};
     request.seed = velorin::kBenchmarkRunSeed;
     request.nameLimit = velorin::kBenchmarkRunNames;

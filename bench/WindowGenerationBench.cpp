@@ -89,7 +89,7 @@ public:
 void BM_EngineRun(benchmark::State& state, velorin::BirthDate birthDate) {
     velorin::GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = velorin::Sex::Boy;
     request.birthDate = birthDate;
     request.libraryFolders = {LibraryDirectory()};
     const velorin::GenerationStart start = velorin::StartGeneration(request, {});

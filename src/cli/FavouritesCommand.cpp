@@ -66,7 +66,7 @@ int Add(const FavouritesOptions& options) {
     name.fixed = fixed.fixed;
     name.givenCount = static_cast<int>(text::Length(name.givenName));
     name.birthDate = *birth.date;
-    favourite.sex = options.sex;
+    favourite.sex = SexOfText(options.sex).value_or(Sex::Boy);  // --sex takes only 男 or 女
     favourite.note = options.note;
 
     const auto qt = StartQtCore();

@@ -55,7 +55,7 @@ std::string RunOptionsProblem(const RunOptions& options) {
 GenerationRequest RequestOf(const RunOptions& options, const BirthDate& birthDate) {
     GenerationRequest request;
     request.surname = options.surname;
-    request.sex = options.sex;
+    request.sex = SexOfText(options.sex).value_or(Sex::Boy);  // --sex takes only 男 or 女
     request.fixedCharacterTicked = options.fixed.has_value();
     request.fixedCharacter = options.fixed.value_or("");
     request.birthDate = birthDate;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "lookups/Sex.h"
 #include "numerology/NameOrigin.h"
 
 namespace velorin {
@@ -11,7 +12,7 @@ namespace velorin {
 struct Favourite {
     std::int64_t id = 0;  // the store's key; 0 until it is stored
     NameOrigin name;
-    std::string sex = "男";
+    Sex sex = Sex::Boy;
     std::string note;
     std::string addedAt;  // ISO 8601 in UTC, set by the store
 };

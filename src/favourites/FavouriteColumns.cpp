@@ -71,7 +71,7 @@ std::vector<std::string> FavouriteCells(const Favourite& favourite) {
                 break;
             case FavouriteColumn::Sources: cells.push_back(FirstSourceText(report.sound)); break;
             case FavouriteColumn::Warnings: cells.push_back(JoinedCell(WarningTexts(report))); break;
-            case FavouriteColumn::Sex: cells.push_back(favourite.sex); break;
+            case FavouriteColumn::Sex: cells.emplace_back(SexText(favourite.sex)); break;
             case FavouriteColumn::Birth: cells.push_back(BirthCell(favourite.name.birthDate)); break;
             case FavouriteColumn::Origin: cells.push_back(OriginCell(favourite.name)); break;
             case FavouriteColumn::Note: cells.push_back(favourite.note); break;

@@ -79,7 +79,8 @@ Favourite FavouriteOf(const QSqlQuery& row) {
     NameOrigin& name = favourite.name;
     name.surname = row.value(1).toString().toStdString();
     name.givenName = row.value(2).toString().toStdString();
-    favourite.sex = row.value(3).toString().toStdString();
+    // The store writes only 男 and 女.
+    favourite.sex = SexOfText(row.value(3).toString().toStdString()).value_or(Sex::Boy);
     name.birthDate = BirthOf(row.value(4).toString());
     name.givenCount = row.value(5).toInt();
     if (const QString fixed = row.value(6).toString(); !fixed.isEmpty())
@@ -349,7 +350,7 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
     const std::optional<QSqlQuery> query =
         Execute(QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
                                "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {Utf8(name.surname), Utf8(name.givenName), Utf8(favourite.sex), BirthText(name.birthDate),
+                {Utf8(name.surname), Utf8(name.givenName), Utf8(std::string(SexText(favourite.sex))), BirthText(name.birthDate),
                  name.givenCount, Utf8(fixed.character), fixed.position, Utf8(favourite.note), addedAt});
     if (!query) return Addition::Failed;
     if (query->numRowsAffected() == 0) return Addition::AlreadyKept;

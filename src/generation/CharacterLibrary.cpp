@@ -240,6 +240,6 @@ LibraryFile ReadLibraryFile(const std::string& path) {
     return {LibraryProblem::None, std::move(library)};
 }
 
-std::string LibraryFileName(std::string_view sex) { return sex == "男" ? "zm.fne" : "zw.fne"; }
+std::string LibraryFileName(Sex sex) { return sex == Sex::Boy ? "zm.fne" : "zw.fne"; }
 
 }  // namespace velorin

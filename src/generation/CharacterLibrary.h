@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lookups/Sex.h"
+
 namespace velorin {
 
 // The usable entries of a library, packed into one text so that a large
@@ -62,7 +64,7 @@ struct LibraryFile {
 
 LibraryFile ReadLibraryFile(const std::string& path);
 
-// "zm.fne" for "男", "zw.fne" for any other sex text.
-std::string LibraryFileName(std::string_view sex);
+// "zm.fne" for boys, "zw.fne" for girls.
+std::string LibraryFileName(Sex sex);
 
 }  // namespace velorin

@@ -23,9 +23,6 @@ namespace velorin {
 
 namespace {
 
-// The child's sex as a request gives it: 男, or else 女.
-SuitedSex ChildOf(std::string_view sex) { return sex == "男" ? SuitedSex::Boy : SuitedSex::Girl; }
-
 // A refusal of the start for this problem, with nothing else to say.
 StartRefusal RefusalOf(StartProblem problem) {
     StartRefusal refusal;
@@ -44,7 +41,7 @@ StartRefusal InputRefusal(StartProblem problem, std::string_view message) {
 StartRefusal LibraryRefusal(StartProblem problem, const GenerationRequest& request,
                             const std::optional<std::string>& path) {
     StartRefusal refusal = RefusalOf(problem);
-    refusal.child = ChildOf(request.sex);
+    refusal.child = SuitedSexOf(request.sex);
     if (path) {
         refusal.libraryFile = *path;
     } else {
@@ -153,7 +150,7 @@ private:
 
 // The given names of a pool of whole names that suit a child of the request's sex.
 std::vector<std::string_view> WholeNamesOf(const GenerationRequest& request) {
-    const SuitedSex child = ChildOf(request.sex);
+    const SuitedSex child = SuitedSexOf(request.sex);
     std::vector<std::string_view> names;
     switch (request.pool) {
         case NamePool::Curated:
@@ -205,7 +202,7 @@ std::optional<StartRefusal> WholeNamesFitNothing(const PreparedRun& run, const N
 // What every pool's run shares; a refusal when the favourable elements
 // were asked for and the birth date has no chart to find them in.
 std::optional<StartRefusal> PrepareDrawing(const GenerationRequest& request, PreparedRun& run) {
-    run.child = ChildOf(request.sex);
+    run.child = SuitedSexOf(request.sex);
     run.avoidAmiss = request.avoidAmiss;
     if (request.favourableOnly) {
         const std::optional<FourPillars> pillars = FourPillarsOf(MomentOf(request.birthDate));

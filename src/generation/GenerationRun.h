@@ -45,7 +45,7 @@ enum class NamePool {
 // What a click on the start button reads once.
 struct GenerationRequest {
     std::string surname;                // 编辑框_姓 as typed (blanks around it are removed)
-    std::string sex;                    // 组合框_性别: "男" chooses the boys' library, anything else the girls'
+    Sex sex = Sex::Boy;                 // 组合框_性别: chooses the library and what suits the child
     bool fixedCharacterTicked = false;  // 选择框1
     std::string fixedCharacter;         // 编辑框_固定字 as typed, ticked or not
     NamePool pool = NamePool::Library;  // 组合框_名字来源

@@ -87,7 +87,7 @@ std::string EvaluationPage::Surname() const { return surname_->text().toStdStrin
 
 std::string EvaluationPage::GivenName() const { return givenName_->text().toStdString(); }
 
-std::string EvaluationPage::Sex() const { return sex_->currentText().toStdString(); }
+velorin::Sex EvaluationPage::ChildSex() const { return SexOfText(sex_->currentText().toStdString()).value_or(Sex::Boy); }
 
 BirthDateTexts EvaluationPage::BirthDate() const { return birthDate_->Texts(); }
 
@@ -97,7 +97,7 @@ void EvaluationPage::ShowName(const NameOrigin& name) {
     birthDate_->SetTexts(TextsOf(name.birthDate));
 }
 
-void EvaluationPage::SetSex(const std::string& sex) { sex_->setCurrentText(QString::fromStdString(sex)); }
+void EvaluationPage::SetSex(velorin::Sex sex) { sex_->setCurrentText(QString::fromUtf8(SexText(sex))); }
 
 void EvaluationPage::MarkWrong(TypedBox box) {
     switch (box) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "lookups/Sex.h"
 #include "printout/ReportDocument.h"
 #include "ui/DateBoxes.h"
 #include "ui/EvaluationEntries.h"
@@ -33,12 +34,12 @@ public:
 
     std::string Surname() const;
     std::string GivenName() const;
-    std::string Sex() const;
+    velorin::Sex ChildSex() const;
     // The birth-date boxes 编辑框2, 3, 5, 12 and 13.
     BirthDateTexts BirthDate() const;
     // Fills the name and date boxes with the name the report is about.
     void ShowName(const NameOrigin& name);
-    void SetSex(const std::string& sex);
+    void SetSex(velorin::Sex sex);
     // Marks the box whose input was refused and puts the focus there.
     void MarkWrong(TypedBox box);
 

@@ -195,7 +195,8 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
         connect(box, &QLineEdit::returnPressed, this, &GenerationPage::RunGeneration);
 }
 
-std::string GenerationPage::Sex() const { return sex_->currentText().toStdString(); }
+// The box offers only 男 and 女.
+velorin::Sex GenerationPage::ChildSex() const { return SexOfText(sex_->currentText().toStdString()).value_or(Sex::Boy); }
 
 QWidget* GenerationPage::BuildSideButtons() {
     auto* column = new QWidget;
@@ -369,7 +370,7 @@ BirthDateTexts GenerationPage::BirthDate() const { return birthDate_->Texts(); }
 GenerationRequest GenerationPage::ReadRequest() const {
     GenerationRequest request;
     request.surname = surname_->text().toStdString();
-    request.sex = sex_->currentText().toStdString();
+    request.sex = ChildSex();
     request.fixedCharacterTicked = fixedTicked_->isChecked();
     request.fixedCharacter = fixedCharacter_->text().toStdString();
     request.birthDate = BirthDateOf(BirthDate());

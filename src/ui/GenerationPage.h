@@ -47,7 +47,7 @@ public:
     // How many names the latest run has listed, and why it ended; the
     // window shows it under its pages.
     QProgressBar* Progress() const { return progress_; }
-    std::string Sex() const;
+    velorin::Sex ChildSex() const;
     bool Running() const { return running_ != nullptr; }
     // Stops a run at once, as the stop button does.
     void StopRun() { Stop(); }
@@ -106,7 +106,7 @@ private:
     NameSettings batchSettings_;        // the inputs when the batch began
     std::vector<ListedName> batch_;     // made, not yet listed
     // The sex of the latest run, which its rows were made for.
-    std::string runSex_;
+    velorin::Sex runSex_ = velorin::Sex::Boy;
     QLineEdit* surname_;
     QComboBox* sex_;
     QComboBox* givenLength_;

@@ -265,14 +265,14 @@ void MainWindow::EvaluateTypedName() {
         evaluationPage_->MarkWrong(typed.wrongBox);
         return;
     }
-    ShowReport(*typed.name, evaluationPage_->Sex());
+    ShowReport(*typed.name, evaluationPage_->ChildSex());
 }
 
 // The page then shows the name, sex and date of the row, which its report is about.
 void MainWindow::EvaluateRow(const NameList& list, int row) {
     const NameOrigin* name = list.Origin(row);
     if (!name) return;
-    const std::string sex = RowSex(list, row);
+    const Sex sex = RowSex(list, row);
     evaluationPage_->ShowName(*name);
     evaluationPage_->SetSex(sex);
     ShowReport(*name, sex);
@@ -286,12 +286,11 @@ std::optional<Favourite> MainWindow::RowFavourite(const NameList& list, int row)
 }
 
 // The sex the row was made for; the naming page's for a row that does not know it.
-std::string MainWindow::RowSex(const NameList& list, int row) const {
-    std::string sex = list.Sex(row);
-    return sex.empty() ? generationPage_->Sex() : sex;
+Sex MainWindow::RowSex(const NameList& list, int row) const {
+    return list.SexOf(row).value_or(generationPage_->ChildSex());
 }
 
-void MainWindow::ShowReport(const NameOrigin& name, const std::string& sex) {
+void MainWindow::ShowReport(const NameOrigin& name, Sex sex) {
     evaluationPage_->ShowReport(printout::ReportContentOf(name));
     shownName_ = Favourite{0, name, sex, {}, {}};
     // Ctrl+D, zoom and the arrow keys work on the report at once.

@@ -51,11 +51,11 @@ private:
     void EvaluateTypedName();
     void EvaluateRow(const NameList& list, int row);
     // Shows the report of the name; it and `sex` are what "加入收藏" then keeps.
-    void ShowReport(const NameOrigin& name, const std::string& sex);
+    void ShowReport(const NameOrigin& name, Sex sex);
     void OpenFavourites(const QString& path);
     // The row's name as a favourite; nothing for a row without one.
     std::optional<Favourite> RowFavourite(const NameList& list, int row) const;
-    std::string RowSex(const NameList& list, int row) const;
+    Sex RowSex(const NameList& list, int row) const;
     void Keep(Favourite favourite);
     void OpenFavourite(const Favourite& favourite);
     void ShowAbout();

@@ -189,9 +189,9 @@ NameList::NameList(const char* name, QWidget* parent) : QTableView(parent), rows
 
 void NameList::AddNames(std::vector<Row> rows) { rows_->Append(std::move(rows)); }
 
-int NameList::AddName(NameOrigin origin, int score, std::string sex) {
+int NameList::AddName(NameOrigin origin, int score, std::optional<velorin::Sex> sex) {
     std::vector<Row> rows;
-    rows.push_back({std::move(origin), score, std::move(sex)});
+    rows.push_back({std::move(origin), score, sex});
     AddNames(std::move(rows));
     return Count() - 1;
 }
@@ -251,7 +251,7 @@ const NameOrigin* NameList::Origin(int row) const {
     return row >= 0 && row < Count() ? &rows_->At(row).row.origin : nullptr;
 }
 
-std::string NameList::Sex(int row) const { return rows_->At(row).row.sex; }
+std::optional<velorin::Sex> NameList::SexOf(int row) const { return rows_->At(row).row.sex; }
 
 QStringList NameList::Captions() const {
     QStringList captions;

@@ -16,9 +16,11 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lookups/Sex.h"
 #include "numerology/NameOrigin.h"
 
 Q_DECLARE_METATYPE(velorin::NameOrigin)
@@ -37,16 +39,16 @@ public:
     explicit NameList(const char* name, QWidget* parent = nullptr);
 
     // A row to add: the name as it was made, its score, and the sex it was
-    // made for ("男", "女"; empty when not given).
+    // made for (nothing when not given).
     struct Row {
         NameOrigin origin;
         int score = 0;
-        std::string sex;
+        std::optional<velorin::Sex> sex;
     };
     // Appends the rows as one insertion, so that the list lays itself out once for them all.
     void AddNames(std::vector<Row> rows);
     // The new row's index.
-    int AddName(NameOrigin origin, int score, std::string sex = {});
+    int AddName(NameOrigin origin, int score, std::optional<velorin::Sex> sex = std::nullopt);
     void Clear();
     int Count() const;
 
@@ -54,8 +56,8 @@ public:
     QString Caption(int row) const;
     // How the row's name was made; null for a row not listed.
     const NameOrigin* Origin(int row) const;
-    // The sex the row's name was made for; empty when it was not given.
-    std::string Sex(int row) const;
+    // The sex the row's name was made for; nothing when it was not given.
+    std::optional<velorin::Sex> SexOf(int row) const;
     QStringList Captions() const;
     // Whether a row of this full name (surname and given name) is listed.
     bool HasName(const std::string& fullName) const;

@@ -22,7 +22,7 @@ namespace {
 Favourite MakeFavourite(const std::string& given, const std::string& note = {}) {
     Favourite favourite;
     favourite.name = {"张", given, 2, FixedCharacter{"德", 1}, {2016, 5, 6, 7, 8}};
-    favourite.sex = "女";
+    favourite.sex = Sex::Girl;
     favourite.note = note;
     return favourite;
 }
@@ -86,7 +86,7 @@ TEST_F(FavouriteStoreTest, KeepsEveryFieldAcrossReopeningInTheOrderAdded) {
     ASSERT_EQ(kept.size(), 2u);
     const Favourite& first = kept[0];
     EXPECT_EQ(first.name, MakeFavourite("德华").name);
-    EXPECT_EQ(first.sex, "女");
+    EXPECT_EQ(first.sex, Sex::Girl);
     EXPECT_EQ(first.note, "奶奶喜欢, \"大气\"");
     EXPECT_EQ(kept[1].name.FullName(), "张德明");
     EXPECT_FALSE(kept[1].name.fixed && kept[1].name.fixed->character.empty());

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     favourite.name.surname = input.Text(0);
     favourite.name.givenName = input.Text(1);
     favourite.name.givenCount = static_cast<int>(text::Length(favourite.name.givenName));
-    favourite.sex = input.Text(2);
+    favourite.sex = input.Text(2).empty() ? Sex::Boy : Sex::Girl;
     favourite.name.birthDate = input.DateBoxes(3);
     favourite.note = input.Rest(7);
     favourite.addedAt = "2026-12-12T06:00:00Z";

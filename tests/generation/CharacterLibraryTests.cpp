@@ -128,8 +128,6 @@ TEST(CharacterLibrary, ContentInPiecesReadsAsContentWhole) {
 }
 
 TEST(CharacterLibrary, SexChoosesTheFile) {
-    EXPECT_EQ(LibraryFileName("男"), "zm.fne");
-    EXPECT_EQ(LibraryFileName("女"), "zw.fne");
-    EXPECT_EQ(LibraryFileName(""), "zw.fne");
-    EXPECT_EQ(LibraryFileName("男 "), "zw.fne");
+    EXPECT_EQ(LibraryFileName(Sex::Boy), "zm.fne");
+    EXPECT_EQ(LibraryFileName(Sex::Girl), "zw.fne");
 }

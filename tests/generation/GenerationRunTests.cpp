@@ -174,7 +174,7 @@ TEST(GenerationStart, ChecksInTheirOrderWithTheirMessages) {
         request.fixedCharacterTicked = c.ticked;
         request.fixedCharacter = c.fixed;
         request.surname = c.surname;
-        request.sex = c.sex;
+        request.sex = *SexOfText(c.sex);
         request.birthDate = c.date;
         request.libraryFolders = {folder.Path()};
         GenerationStart start = StartGeneration(request, {});
@@ -195,7 +195,7 @@ TEST(GenerationStart, DropsAnUntickedFixedCharacterThatIsNoCharacter) {
     folder.Write("zw.fne", {"丽"});
     GenerationRequest request;
     request.surname = "张";
-    request.sex = "女";
+    request.sex = Sex::Girl;
     request.fixedCharacter = "ab";
     request.libraryFolders = {folder.Path()};
     EXPECT_EQ(StartGeneration(request, {}).run.fixedCharacter, "");
@@ -212,7 +212,7 @@ TEST(GenerationStart, MissingLibraryOfEitherSex) {
                                     "/" + file;
         GenerationRequest request;
         request.surname = "张";
-        request.sex = sex;
+        request.sex = *SexOfText(sex);
         request.libraryFolders = {program.Path(), user.Path()};
         GenerationStart start = StartGeneration(request, {});
         ASSERT_TRUE(start.refusal);
@@ -241,7 +241,7 @@ TEST(GenerationStart, LibrariesThatCannotBeReadOrAreTooLarge) {
     for (const Case& c : cases) {
         GenerationRequest request;
         request.surname = "张";
-        request.sex = c.sex;
+        request.sex = *SexOfText(c.sex);
         request.libraryFile = c.file;
         const GenerationStart start = StartGeneration(request, {});
         EXPECT_EQ(RefusalText(start), c.message) << c.file;
@@ -256,13 +256,13 @@ TEST(GenerationStart, SaysHowManyLinesItSkipped) {
     GenerationRequest request;
     request.surname = "张";
     request.libraryFolders = {folder.Path()};
-    request.sex = "男";
+    request.sex = Sex::Boy;
     GenerationStart start = StartGeneration(request, {});
     EXPECT_FALSE(start.refusal);
     EXPECT_EQ(SkippedLinesText(start.skippedLines), "字库中有 3 行无法识别，已跳过");
     EXPECT_EQ(start.run.library.size(), 2u);
 
-    request.sex = "女";
+    request.sex = Sex::Girl;
     start = StartGeneration(request, {});
     ASSERT_TRUE(start.refusal);
     EXPECT_EQ(RefusalText(start), "字库女为空 无法生成\n文件：" + folder.Path() + "/zw.fne");
@@ -303,10 +303,10 @@ TEST(GenerationRun, SexChoosesTheLibrary) {
     LibraryFolder folder;
     folder.Write("zm.fne", {"刚"});
     folder.Write("zw.fne", {"丽"});
-    for (auto [sex, given] : {std::pair{"男", "刚"}, std::pair{"女", "丽"}, std::pair{"", "丽"}}) {
+    for (auto [sex, given] : {std::pair{"男", "刚"}, std::pair{"女", "丽"}}) {
         GenerationRequest request;
         request.surname = "张";
-        request.sex = sex;
+        request.sex = *SexOfText(sex);
         request.libraryFolders = {folder.Path()};
         GenerationStart start = StartGeneration(request, {});
         ASSERT_FALSE(start.refusal) << sex;
@@ -329,7 +329,7 @@ TEST(GenerationRun, EachLibraryFromTheFirstFolderHoldingIt) {
     for (auto [sex, given] : {std::pair{"男", "刚"}, std::pair{"女", "丽"}}) {
         GenerationRequest request;
         request.surname = "张";
-        request.sex = sex;
+        request.sex = *SexOfText(sex);
         request.libraryFolders = {program.Path(), user.Path(), installed.Path()};
         GenerationStart start = StartGeneration(request, {});
         ASSERT_FALSE(start.refusal) << sex;
@@ -608,7 +608,7 @@ TEST(GenerationStart, ASourcedRunNeedsALibraryWithSources) {
     folder.Write("zm.fne", {"龘"});
     GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = Sex::Boy;
     request.libraryFolders = {folder.Path()};
     EXPECT_FALSE(StartGeneration(request, {}).refusal);
     request.sourcedOnly = true;
@@ -702,7 +702,7 @@ TEST(GenerationStart, ACuratedRunDrawsTheLexiconNamesOfTheSex) {
     request.libraryFolders = {folder.Path()};
     request.pool = NamePool::Curated;
     for (const char* sex : {"男", "女"}) {
-        request.sex = sex;
+        request.sex = *SexOfText(sex);
         const GenerationStart start = StartGeneration(request, {});
         const SuitedSex child = std::string_view(sex) == "男" ? SuitedSex::Boy : SuitedSex::Girl;
         std::vector<std::string_view> expected;
@@ -724,7 +724,7 @@ TEST(GenerationStart, AClassicsRunTakesPairsOfALineOfTheBookAndTheirReportsQuote
     LibraryFolder folder;  // a run of 典籍名句 needs no library either
     GenerationRequest request;
     request.surname = "张";
-    request.sex = "女";
+    request.sex = Sex::Girl;
     request.libraryFolders = {folder.Path()};
     request.pool = NamePool::Classics;
     request.book = "唐诗";
@@ -810,7 +810,7 @@ TEST(GenerationStart, RefusesARunOfWholeNamesThatNoNameFits) {
     for (const Case& c : cases) {
         GenerationRequest request;
         request.surname = "张";
-        request.sex = c.sex;
+        request.sex = *SexOfText(c.sex);
         request.pool = c.pool;
         request.fixedCharacterTicked = c.ticked;
         request.fixedCharacter = c.fixed;
@@ -830,7 +830,7 @@ TEST(GenerationStart, RefusesARunOfWholeNamesThatNoNameFits) {
 TEST(GenerationRun, FavourableOnlyKeepsNamesWithAFavourableElementAndNoUnfavourableOne) {
     GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = Sex::Boy;
     request.birthDate = {2020, 6, 1, 10, 0};
     request.favourableOnly = true;
     LibraryFolder folder;

@@ -172,7 +172,7 @@ TEST_F(EvaluationEntryTest, DoubleClickedRowFillsThePageWithTheNameItWasMadeAs) 
         Find<QComboBox>("组合框_性别")->setCurrentText("男");
         Find<QComboBox>("组合框_性别2")->setCurrentText("男");
         const int score = BuildEvaluationReport(made).score.score;
-        Find<NameList>(list)->AddName(made, score, "女");
+        Find<NameList>(list)->AddName(made, score, Sex::Girl);
         DoubleClick(list, 0);
 
         EXPECT_EQ(Find<QLineEdit>("编辑框_性2")->text(), "张") << list;

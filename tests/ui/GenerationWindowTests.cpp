@@ -96,7 +96,7 @@ TEST_F(GenerationWindowTest, RunListsEveryNameWithItsScoreAndWhatItWasMadeFrom) 
         EXPECT_EQ(made->surname, "张");
         EXPECT_EQ(made->givenCount, 1);
         EXPECT_EQ(made->birthDate, kDefaultBirthDate);
-        EXPECT_EQ(results->Sex(row), "女");
+        EXPECT_EQ(results->SexOf(row), Sex::Girl);
         EXPECT_TRUE(caption.startsWith("张" + given + "[")) << caption.toStdString();
         EXPECT_TRUE(caption.endsWith("分]")) << caption.toStdString();
     }
@@ -314,7 +314,7 @@ TEST_F(GenerationWindowTest, WindowListsWhatTheEngineMakes) {
     } engine;
     GenerationRequest request;
     request.surname = "张";
-    request.sex = "男";
+    request.sex = Sex::Boy;
     request.libraryFolders = state.libraryFolders;
     const GenerationStart start = StartGeneration(request, {});
     ASSERT_FALSE(start.refusal);
