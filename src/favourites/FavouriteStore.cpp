@@ -37,11 +37,19 @@ CREATE TABLE IF NOT EXISTS favourites (
     fixed_position  INTEGER NOT NULL DEFAULT 0,
     note            TEXT    NOT NULL DEFAULT '',
     added_at        TEXT    NOT NULL,            -- ISO 8601, UTC
+    classic_book    TEXT,                        -- see kClassicBookColumn
     UNIQUE (surname, given_name, sex, birth, given_count, fixed_character, fixed_position)
 ))";
 
 const char* const kColumns =
     "id, surname, given_name, sex, birth, given_count, fixed_character, fixed_position, note, added_at";
+// The book a name taken from the classics (典籍名句) came from, so that its
+// report quotes that line first when it is opened again: NULL for other
+// names, '' when any book gave it. Files made before it was kept get the
+// column when they are first opened for writing. Programs of that time name
+// their columns in every statement, so they go on reading and writing such
+// files (what they add is not from the classics); the schema's version stays.
+const char* const kClassicBookColumn = "classic_book";
 
 // The companions SQLite keeps beside the file (its journal, or in WAL mode
 // its log and shared memory); they belong to it.
@@ -87,6 +95,7 @@ Favourite FavouriteOf(const QSqlQuery& row) {
         name.fixed = FixedCharacter{fixed.toStdString(), row.value(7).toInt()};
     favourite.note = row.value(8).toString().toStdString();
     favourite.addedAt = row.value(9).toString().toStdString();
+    if (const QVariant book = row.value(10); !book.isNull()) name.classicBook = book.toString().toStdString();
     return favourite;
 }
 
@@ -166,6 +175,16 @@ std::optional<OpenFailure> Run(QSqlDatabase& database, const QString& statement,
     return std::nullopt;
 }
 
+// Whether the file keeps the book of names taken from the classics (files
+// made before it was kept do not).
+bool HasClassicBookColumn(QSqlDatabase& database) {
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(favourites)"))) return false;
+    while (query.next())
+        if (query.value(1).toString() == QLatin1String(kClassicBookColumn)) return true;
+    return false;
+}
+
 // Changing the journal mode does not wait for other programs as statements
 // do (SQLite answers "busy" at once): it is tried again until the wait is over.
 std::optional<OpenFailure> UseWriteAheadLog(QSqlDatabase& database) {
@@ -205,6 +224,8 @@ std::optional<OpenFailure> PrepareWritable(QSqlDatabase& database) {
         if (!failure) failure = Run(database, QString::fromLatin1(kCreateSchema));
         if (!failure) failure = Run(database, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
     }
+    if (!failure && !HasClassicBookColumn(database))
+        failure = Run(database, QStringLiteral("ALTER TABLE favourites ADD COLUMN %1 TEXT").arg(kClassicBookColumn));
     if (!failure) failure = Run(database, QStringLiteral("COMMIT"));
     if (failure) {
         Run(database, QStringLiteral("ROLLBACK"));
@@ -271,7 +292,13 @@ bool MoveAside(const QString& path, const QString& aside) {
 }  // namespace
 
 FavouriteStore::FavouriteStore(QString connection, QString path, QString readOnlyReason)
-    : connection_(std::move(connection)), path_(std::move(path)), readOnlyReason_(std::move(readOnlyReason)) {}
+    : connection_(std::move(connection)), path_(std::move(path)), readOnlyReason_(std::move(readOnlyReason)) {
+    // A file only read may be older than the book's column: its names then read as not from the classics.
+    QSqlDatabase database = QSqlDatabase::database(connection_, false);
+    columns_ = QStringLiteral("%1, %2").arg(QLatin1String(kColumns), HasClassicBookColumn(database)
+                                                                          ? QLatin1String(kClassicBookColumn)
+                                                                          : QLatin1String("NULL"));
+}
 
 FavouriteStore::~FavouriteStore() {
     QSqlDatabase::database(connection_, false).close();
@@ -349,9 +376,12 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
     const FixedCharacter& fixed = name.fixed ? *name.fixed : noFixed;
     const std::optional<QSqlQuery> query =
         Execute(QStringLiteral("INSERT OR IGNORE INTO favourites (surname, given_name, sex, birth, given_count, "
-                               "fixed_character, fixed_position, note, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {Utf8(name.surname), Utf8(name.givenName), Utf8(std::string(SexText(favourite.sex))), BirthText(name.birthDate),
-                 name.givenCount, Utf8(fixed.character), fixed.position, Utf8(favourite.note), addedAt});
+                               "fixed_character, fixed_position, note, added_at, classic_book) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {Utf8(name.surname), Utf8(name.givenName), Utf8(std::string(SexText(favourite.sex))),
+                 BirthText(name.birthDate), name.givenCount, Utf8(fixed.character), fixed.position,
+                 Utf8(favourite.note), addedAt,
+                 name.classicBook ? QVariant(Utf8(*name.classicBook)) : QVariant(QMetaType(QMetaType::QString))});
     if (!query) return Addition::Failed;
     if (query->numRowsAffected() == 0) return Addition::AlreadyKept;
     favourite.id = query->lastInsertId().toLongLong();
@@ -361,7 +391,7 @@ FavouriteStore::Addition FavouriteStore::Add(Favourite& favourite) {
 
 std::vector<Favourite> FavouriteStore::All() const {
     std::vector<Favourite> favourites;
-    std::optional<QSqlQuery> query = Execute(QStringLiteral("SELECT %1 FROM favourites ORDER BY id").arg(kColumns));
+    std::optional<QSqlQuery> query = Execute(QStringLiteral("SELECT %1 FROM favourites ORDER BY id").arg(columns_));
     if (!query) return favourites;
     while (query->next()) favourites.push_back(FavouriteOf(*query));
     if (query->lastError().isValid()) {
@@ -373,7 +403,7 @@ std::vector<Favourite> FavouriteStore::All() const {
 
 std::optional<Favourite> FavouriteStore::Find(std::int64_t id) const {
     std::optional<QSqlQuery> query =
-        Execute(QStringLiteral("SELECT %1 FROM favourites WHERE id = ?").arg(kColumns), {QVariant::fromValue(id)});
+        Execute(QStringLiteral("SELECT %1 FROM favourites WHERE id = ?").arg(columns_), {QVariant::fromValue(id)});
     if (!query || !query->next()) return std::nullopt;
     return FavouriteOf(*query);
 }

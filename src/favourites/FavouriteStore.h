@@ -72,6 +72,7 @@ private:
     QString connection_;
     QString path_;
     QString readOnlyReason_;
+    QString columns_;  // what a row is read as
     mutable QString lastError_;
 };
 

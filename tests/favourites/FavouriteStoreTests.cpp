@@ -279,6 +279,61 @@ TEST_F(FavouriteStoreTest, ALockHeldByAnotherProgramLeavesTheStoreReadableButUnc
     EXPECT_EQ(FavouriteStore::Open(path).store->All().size(), 1u);
 }
 
+// A name taken from the classics keeps its book, so that its report quotes
+// that line first when it is opened again. A file made before the book was
+// kept is read as it is while another program holds it, and gets the book's
+// column, and nothing else changes, when first opened for writing.
+TEST_F(FavouriteStoreTest, KeepsTheBookOfANameTakenFromTheClassicsAndReadsOlderFiles) {
+    QDir().mkpath(folder.filePath("data"));
+    SetPragma(path,
+              "CREATE TABLE favourites (id INTEGER PRIMARY KEY, surname TEXT NOT NULL, given_name TEXT NOT NULL, "
+              "sex TEXT NOT NULL, birth TEXT NOT NULL, given_count INTEGER NOT NULL, fixed_character TEXT NOT NULL "
+              "DEFAULT '', fixed_position INTEGER NOT NULL DEFAULT 0, note TEXT NOT NULL DEFAULT '', added_at TEXT "
+              "NOT NULL, UNIQUE (surname, given_name, sex, birth, given_count, fixed_character, fixed_position));"
+              "INSERT INTO favourites (surname, given_name, sex, birth, given_count, added_at) "
+              "VALUES ('张', '浩然', '男', '2016-05-06T07:08', 2, '2026-01-01T00:00:00Z');"
+              "user_version=1");
+    const auto expectTheOlderName = [](const FavouriteStore& store) {
+        const std::vector<Favourite> kept = store.All();
+        ASSERT_EQ(kept.size(), 1u) << store.LastError().toStdString();
+        EXPECT_EQ(kept[0].name.FullName(), "张浩然");
+        EXPECT_EQ(kept[0].sex, Sex::Boy);
+        EXPECT_EQ(kept[0].name.classicBook, std::nullopt);
+    };
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec("BEGIN IMMEDIATE");
+        FavouriteStore::Opening opening = FavouriteStore::Open(path);
+        ASSERT_TRUE(opening.store);
+        EXPECT_FALSE(opening.store->ReadOnlyReason().isEmpty());
+        expectTheOlderName(*opening.store);
+        QSqlQuery(other).exec("ROLLBACK");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other-writer");
+
+    const std::optional<std::string> books[] = {"诗经", "", std::nullopt};
+    {
+        FavouriteStore::Opening opening = FavouriteStore::Open(path);
+        ASSERT_TRUE(opening.store) << opening.message.toStdString();
+        EXPECT_TRUE(opening.store->ReadOnlyReason().isEmpty());
+        expectTheOlderName(*opening.store);
+        const char* const givens[] = {"关雎", "淑女", "德华"};
+        for (int i = 0; i < 3; ++i) {
+            Favourite favourite = MakeFavourite(givens[i]);
+            favourite.name.classicBook = books[i];
+            EXPECT_EQ(opening.store->Add(favourite), FavouriteStore::Addition::Added) << givens[i];
+        }
+    }
+    const std::vector<Favourite> kept = FavouriteStore::Open(path).store->All();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept[0].name.classicBook, std::nullopt);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(kept[i + 1].name.classicBook, books[i]) << i;
+    EXPECT_EQ(PragmaOf(path, "user_version"), "1");
+}
+
 // Programs creating the store at the same moment: each waits for the one
 // that makes the schema, none finds the file half made.
 TEST(FavouriteStoreCreation, FourProgramsAtOnceKeepEveryRowAndRenameNothing) {
