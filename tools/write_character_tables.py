@@ -18,6 +18,8 @@ Usage: tools/write_character_tables.py DATA_DIR OUTPUT.cpp
 import os
 import sys
 
+from generated_file import write_generated
+
 ELEMENTS = "金木水火土"  # the numbers 1..5 of the facts, in the program's order
 PAGE_BITS = 8
 LAST_CODE_POINT = 0x3FFFF  # planes 0 to 3, where every Chinese character lies
@@ -152,12 +154,8 @@ def main():
         "};",
         "",
         "}  // namespace velorin::tables::written",
-        "",
     ]
-    partial = output + ".partial"
-    with open(partial, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines))
-    os.replace(partial, output)
+    write_generated(output, lines)
 
 
 if __name__ == "__main__":

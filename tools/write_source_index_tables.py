@@ -15,8 +15,9 @@ length of its place in the index, which the program carries as it is.
 
 Usage: tools/write_source_index_tables.py INDEX.txt OUTPUT.cpp
 """
-import os
 import sys
+
+from generated_file import write_generated
 
 BLOCKS = {"[篇目]": "works", "[诗句]": "lines", "[出处]": "keys", "[不取名]": "left_out"}
 # The sex a key is left out of names for, as the program names it: Either is both.
@@ -145,12 +146,8 @@ def main():
         f"    std::span(kLineNumbers, {len(line_numbers)}), std::span(kLeftOut, {len(left_out)})}};",
         "",
         "}  // namespace velorin::source_index",
-        "",
     ]
-    partial = output + ".partial"
-    with open(partial, "w", encoding="utf-8") as written:
-        written.write("\n".join(out))
-    os.replace(partial, output)
+    write_generated(output, out)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ Usage: tools/write_text_tables.py DATA_DIR OUTPUT_DIR
 import os
 import sys
 
+from generated_file import write_generated
+
 SEXES = {"男": "SuitedSex::Boy", "女": "SuitedSex::Girl", "通": "SuitedSex::Either"}
 HEADER = "// Written at build time by tools/write_text_tables.py from data/{source}. Not to be edited."
 
@@ -37,13 +39,6 @@ def leading_integer(text):
 
 def utf8_order(text):
     return text.encode("utf-8")
-
-
-def write(path, lines):
-    partial = path + ".partial"
-    with open(partial, "w", encoding="utf-8") as out:
-        out.write("\n".join(lines) + "\n")
-    os.replace(partial, path)
 
 
 def name_lexicon(text):
@@ -183,10 +178,10 @@ def main():
             return table.read()
 
     os.makedirs(output_dir, exist_ok=True)
-    write(os.path.join(output_dir, "NameLexiconTable.cpp"), name_lexicon(read("NameLexicon.txt")))
-    write(os.path.join(output_dir, "CharacterKnowledgeTable.cpp"), character_knowledge(read("CharacterKnowledge.txt")))
-    write(os.path.join(output_dir, "Number81Table.cpp"), number81_table(read("Number81Table.txt")))
-    write(os.path.join(output_dir, "SurnameTables.cpp"),
+    write_generated(os.path.join(output_dir, "NameLexiconTable.cpp"), name_lexicon(read("NameLexicon.txt")))
+    write_generated(os.path.join(output_dir, "CharacterKnowledgeTable.cpp"), character_knowledge(read("CharacterKnowledge.txt")))
+    write_generated(os.path.join(output_dir, "Number81Table.cpp"), number81_table(read("Number81Table.txt")))
+    write_generated(os.path.join(output_dir, "SurnameTables.cpp"),
           surname_table(read("SurnameTable.txt"), read("SurnameStrokeTable.txt")))
 
 

@@ -87,7 +87,7 @@ std::string EvaluationPage::Surname() const { return surname_->text().toStdStrin
 
 std::string EvaluationPage::GivenName() const { return givenName_->text().toStdString(); }
 
-velorin::Sex EvaluationPage::ChildSex() const { return SexOfText(sex_->currentText().toStdString()).value_or(Sex::Boy); }
+velorin::Sex EvaluationPage::ChildSex() const { return SexIn(sex_); }
 
 BirthDateTexts EvaluationPage::BirthDate() const { return birthDate_->Texts(); }
 

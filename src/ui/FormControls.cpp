@@ -84,4 +84,7 @@ void MarkWrongInput(QWidget* box) {
 
 int NumberIn(const QComboBox* box) { return text::TextToInteger(box->currentText().toStdString()); }
 
+// The boxes offer only 男 and 女.
+Sex SexIn(const QComboBox* box) { return SexOfText(box->currentText().toStdString()).value_or(Sex::Boy); }
+
 }  // namespace velorin::ui

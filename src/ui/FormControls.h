@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include "lookups/Sex.h"
+
 namespace velorin::ui {
 
 QLabel* MakeLabel(const char* name, const QString& caption);
@@ -23,6 +25,8 @@ QPushButton* MakeButton(const char* name, const QString& caption);
 QSpinBox* MakeSpinBox(const char* name, int lowest, int highest, int value);
 // The whole number a combo box of numbers shows.
 int NumberIn(const QComboBox* box);
+// The sex a combo box of 男 and 女 shows.
+Sex SexIn(const QComboBox* box);
 
 // Marks a box whose input was refused and puts the focus into it; the mark
 // goes when the box is edited. Whether a box is marked is its property

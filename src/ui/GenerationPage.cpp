@@ -195,8 +195,7 @@ GenerationPage::GenerationPage(SharedState& state, Desktop& desktop, QWidget* pa
         connect(box, &QLineEdit::returnPressed, this, &GenerationPage::RunGeneration);
 }
 
-// The box offers only 男 and 女.
-velorin::Sex GenerationPage::ChildSex() const { return SexOfText(sex_->currentText().toStdString()).value_or(Sex::Boy); }
+velorin::Sex GenerationPage::ChildSex() const { return SexIn(sex_); }
 
 QWidget* GenerationPage::BuildSideButtons() {
     auto* column = new QWidget;

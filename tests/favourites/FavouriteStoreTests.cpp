@@ -61,6 +61,28 @@ void SetPragma(const QString& path, const QString& statements) {
     QSqlDatabase::removeDatabase("pragma-writer");
 }
 
+// Another program writing to the file, for longer than a store waits, until it goes.
+class OtherProgramWriting {
+public:
+    explicit OtherProgramWriting(const QString& path) {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", kConnection);
+        other.setDatabaseName(path);
+        EXPECT_TRUE(other.open());
+        QSqlQuery(other).exec("BEGIN IMMEDIATE");
+    }
+    ~OtherProgramWriting() {
+        {
+            QSqlDatabase other = QSqlDatabase::database(kConnection);
+            QSqlQuery(other).exec("ROLLBACK");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+
+private:
+    static constexpr const char* kConnection = "other-writer";
+};
+
 class FavouriteStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir folder;
@@ -255,12 +277,7 @@ TEST_F(FavouriteStoreTest, ALockHeldByAnotherProgramLeavesTheStoreReadableButUnc
         store->Add(favourite);
     }
     {
-        // Another program writing to the file for longer than the store waits.
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
-        other.setDatabaseName(path);
-        ASSERT_TRUE(other.open());
-        QSqlQuery(other).exec("BEGIN IMMEDIATE");
-
+        const OtherProgramWriting other(path);
         FavouriteStore::Opening opening = FavouriteStore::Open(path);
         ASSERT_TRUE(opening.store);
         EXPECT_TRUE(opening.setAsidePath.isEmpty());
@@ -272,10 +289,7 @@ TEST_F(FavouriteStoreTest, ALockHeldByAnotherProgramLeavesTheStoreReadableButUnc
         EXPECT_EQ(opening.store->RemoveByName("张浩然"), std::nullopt);
         EXPECT_EQ(StoreFailureMessage("无法删除收藏", *opening.store),
                   "无法删除收藏：" + path + "（收藏文件正被其他程序使用）");
-        QSqlQuery(other).exec("ROLLBACK");
-        other.close();
     }
-    QSqlDatabase::removeDatabase("other-writer");
     EXPECT_EQ(FavouriteStore::Open(path).store->All().size(), 1u);
 }
 
@@ -301,18 +315,12 @@ TEST_F(FavouriteStoreTest, KeepsTheBookOfANameTakenFromTheClassicsAndReadsOlderF
         EXPECT_EQ(kept[0].name.classicBook, std::nullopt);
     };
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-writer");
-        other.setDatabaseName(path);
-        ASSERT_TRUE(other.open());
-        QSqlQuery(other).exec("BEGIN IMMEDIATE");
+        const OtherProgramWriting other(path);
         FavouriteStore::Opening opening = FavouriteStore::Open(path);
         ASSERT_TRUE(opening.store);
         EXPECT_FALSE(opening.store->ReadOnlyReason().isEmpty());
         expectTheOlderName(*opening.store);
-        QSqlQuery(other).exec("ROLLBACK");
-        other.close();
     }
-    QSqlDatabase::removeDatabase("other-writer");
 
     const std::optional<std::string> books[] = {"诗经", "", std::nullopt};
     {
